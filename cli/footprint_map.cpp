@@ -1,0 +1,57 @@
+#include "cli/footprint_map.h"
+
+#include "platform/byte_stream.h"
+#include "platform/file.h"
+#include "platform/text_reader.h"
+
+namespace ferrovane::cli {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+}  // namespace
+
+FootprintMap FootprintMap::Read(const std::string& fileName) {
+  File file = File::OpenForReading(fileName);
+  TextReader lines(file);
+  FootprintMap map = FromLines(lines, fileName);
+  file.Close();
+  return map;
+}
+
+FootprintMap FootprintMap::Parse(std::string_view text, const std::string& fileName) {
+  MemorySource bytes(text);
+  TextReader lines(bytes);
+  return FromLines(lines, fileName);
+}
+
+FootprintMap FootprintMap::FromLines(LineSource& lines, const std::string& fileName) {
+  FootprintMap map;
+  std::string line;
+  for (std::size_t number = 1; lines.ReadLine(line); ++number) map.AddLine(line, number, fileName);
+  return map;
+}
+
+void FootprintMap::AddLine(std::string_view line, std::size_t number,
+                           const std::string& fileName) {
+  const std::size_t keyBegin = line.find_first_not_of(kBlanks);
+  if (keyBegin == std::string_view::npos || line[keyBegin] == '#') return;
+  const std::size_t keyEnd = line.find_first_of(kBlanks, keyBegin);
+  const std::size_t textBegin =
+      keyEnd == std::string_view::npos ? keyEnd : line.find_first_not_of(kBlanks, keyEnd);
+  if (textBegin == std::string_view::npos) {
+    throw MapFileError(fileName + ": line " + std::to_string(number) + ": \"" +
+                       std::string(line.substr(keyBegin)) + "\" has no footprint");
+  }
+  entries_[std::string(line.substr(keyBegin, keyEnd - keyBegin))] =
+      std::string(line.substr(textBegin));
+}
+
+std::optional<std::string> FootprintMap::Find(std::string_view key) const {
+  const auto entry = entries_.find(std::string(key));
+  if (entry == entries_.end()) return std::nullopt;
+  return entry->second;
+}
+
+}  // namespace ferrovane::cli

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace ferrovane {
+class LineSource;
+}
+
+namespace ferrovane::cli {
+
+// A map line that is neither blank, a comment, nor a key with a footprint.
+class MapFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Footprint texts by designator or part type, read from a map file:
+//   # comment
+//   U1      DIP14
+//   74LS00  dip14
+// One entry a line: the key, white space, the footprint text (the rest of the
+// line). A later entry for the same key replaces the earlier one.
+class FootprintMap {
+ public:
+  static FootprintMap Read(const std::string& fileName);
+  static FootprintMap Parse(std::string_view text, const std::string& fileName);
+
+  std::optional<std::string> Find(std::string_view key) const;
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  static FootprintMap FromLines(LineSource& lines, const std::string& fileName);
+  void AddLine(std::string_view line, std::size_t number, const std::string& fileName);
+
+  std::unordered_map<std::string, std::string> entries_;
+};
+
+}  // namespace ferrovane::cli

@@ -1,0 +1,59 @@
+// ferrovane-cli: the command-line companion of the desktop program, for
+// conversions in scripts and batches.
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <iostream>
+
+#include "cli/convert_command.h"
+#include "cli/exit_status.h"
+
+namespace {
+
+using namespace ferrovane::cli;
+
+void AddConvert(CLI::App& app, ConvertArguments& arguments) {
+  CLI::App* convert = app.add_subcommand(
+      "convert", "Convert a PADS PCB netlist into a Protel Autotrax netlist");
+  bool noComponents = false;
+  bool noNets = false;
+  convert->add_flag("--no-components", noComponents, "Write no component blocks");
+  convert->add_flag("--no-nets", noNets, "Write no net blocks");
+  convert->add_option("--footprint", arguments.footprint,
+                      "Footprint for components the map does not name");
+  convert->add_option("--map", arguments.mapFile,
+                      "File of lines: designator or part type, white space, footprint");
+  convert->add_option("SOURCE", arguments.source, "PADS PCB netlist, - for standard input")
+      ->required();
+  convert->add_option("TARGET", arguments.target, "Autotrax netlist, - for standard output")
+      ->required();
+  convert->final_callback([&arguments, &noComponents, &noNets] {
+    arguments.options.WriteComponents = !noComponents;
+    arguments.options.WriteNets = !noNets;
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("Ferrovane: PADS PCB to Protel Autotrax netlist converter", "ferrovane-cli");
+  app.set_version_flag("--version", "1.2");
+  app.require_subcommand(1);
+  ConvertArguments convert;
+  AddConvert(app, convert);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& done) {
+    return app.exit(done);
+  } catch (const CLI::ParseError& error) {
+    app.exit(error);
+    return kExitUsage;
+  }
+  try {
+    if (app.got_subcommand("convert")) return RunConvert(convert);
+  } catch (const std::exception& error) {
+    ReportFailure(error.what());
+    return kExitFailed;
+  }
+  return kExitUsage;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ferrovane {
+
+// What the converter asks about one component line.
+struct FootprintQuestion {
+  std::string_view prompt;      // " Choose package for " and the whole line
+  std::string_view designator;  // as it will be written into the block
+  std::string_view partType;
+};
+
+// Answers, for each component, the footprint text, or nothing to stop the
+// conversion. The desktop program asks the user in the footprint dialog; the
+// command-line companion looks in its map.
+class FootprintChooser {
+ public:
+  virtual ~FootprintChooser() = default;
+  virtual std::optional<std::string> ChooseFootprint(const FootprintQuestion& question) = 0;
+};
+
+}  // namespace ferrovane

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "platform/byte_stream.h"
+
+namespace ferrovane {
+
+// A file opened by descriptor, in binary mode, released when the object goes.
+// Every operation is checked at once and raises IoError naming the file.
+class File final : public ByteSource, public ByteSink {
+ public:
+  static File OpenForReading(const std::string& path);
+  // Creates the file, or empties an existing one, for writing.
+  static File CreateForWriting(const std::string& path);
+  // Takes over a descriptor opened elsewhere; `name` is what errors show.
+  static File Adopt(int descriptor, std::string name);
+  // The process's standard streams; closing them leaves the descriptor open.
+  static File StandardInput();
+  static File StandardOutput();
+
+  // A closed file, which owns nothing.
+  File() = default;
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() override;
+
+  std::size_t ReadSome(char* buffer, std::size_t size) override;
+  void WriteAll(const char* data, std::size_t size) override;
+  // Reads exactly `size` bytes; a file that ends first raises "Read beyond
+  // end of file".
+  void ReadBlock(char* buffer, std::size_t size);
+  // Makes what was written durable before the file is renamed into place.
+  void Sync();
+  // Closes the descriptor; a failure here (the last write-out) is reported
+  // like any write failure.
+  void Close();
+
+  bool IsTerminal() const;
+  const std::string& name() const noexcept { return name_; }
+
+ private:
+  File(int descriptor, std::string name, bool owned);
+  void Release() noexcept;
+
+  int descriptor_ = -1;
+  std::string name_;
+  bool owned_ = true;
+};
+
+}  // namespace ferrovane

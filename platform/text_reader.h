@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/byte_stream.h"
+
+namespace ferrovane {
+
+// A text read line by line.
+class LineSource {
+ public:
+  virtual ~LineSource() = default;
+  // Puts the next line, without its line break, into `line`; answers false
+  // when the input has ended.
+  virtual bool ReadLine(std::string& line) = 0;
+};
+
+// Splits bytes into lines by the rules of the netlist text files:
+// - CR, LF and CR LF each end a line;
+// - Ctrl-Z (26) ends the input, as does the end of the data;
+// - a last line without a line break is still a line.
+// Bytes are passed through unchanged. Memory is bounded by the longest line.
+class TextReader final : public LineSource {
+ public:
+  explicit TextReader(ByteSource& bytes, std::size_t bufferSize = 64 * 1024);
+  bool ReadLine(std::string& line) override;
+
+ private:
+  bool Fill();
+
+  ByteSource& bytes_;
+  std::size_t capacity_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  bool ended_ = false;
+  bool skipLineFeed_ = false;  // the last line ended at a CR; an LF next belongs to it
+};
+
+}  // namespace ferrovane

@@ -1,0 +1,176 @@
+#include "conversion/convert_netlist.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/byte_stream.h"
+#include "platform/file.h"
+#include "platform/io_error.h"
+#include "tests/case_name.h"
+#include "tests/scripted_chooser.h"
+#include "tests/test_files.h"
+
+namespace ferrovane {
+namespace {
+
+using test::CrLfLines;
+using Answers = std::vector<std::optional<std::string>>;
+using Lines = std::vector<std::string>;
+
+constexpr ConversionOptions kBoth{true, true};
+constexpr ConversionOptions kComponentsOnly{true, false};
+constexpr ConversionOptions kNetsOnly{false, true};
+constexpr ConversionOptions kNeither{false, false};
+
+struct ConversionCase {
+  const char* name;
+  std::string source;
+  ConversionOptions options;
+  Answers answers;
+  Lines written;
+  std::size_t asked;
+  ConversionResult result = ConversionResult::Completed;
+};
+
+// A component block as the converter writes it.
+Lines Block(const std::string& designator, const std::string& footprint,
+            const std::string& partType) {
+  return {"[", designator, footprint, partType, "", "", "", "]"};
+}
+
+Lines Join(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+const std::string kExample =
+    "*PART*\r\nU1 74LS00\r\n*NET*\r\n*SIGNAL* GND\r\nU1.7 U2.7\r\n*END*\r\n";
+const Lines kExampleNets{"(", "GND", "U1-7", "U2-7", ")"};
+const std::string kLibraryName = "dip14       ";
+
+class ConvertNetlistCase : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(ConvertNetlistCase, WritesExpectedTarget) {
+  const auto& c = GetParam();
+  MemorySource bytes(c.source);
+  TextReader source(bytes);
+  MemorySink sink;
+  TextWriter target(sink);
+  test::ScriptedChooser chooser(c.answers);
+
+  EXPECT_EQ(ConvertNetlist(source, target, c.options, chooser), c.result);
+  target.Flush();
+  EXPECT_EQ(sink.bytes(), CrLfLines(c.written));
+  EXPECT_EQ(chooser.prompts.size(), c.asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, ConvertNetlistCase,
+    testing::Values(
+        ConversionCase{"WorkedExample", kExample, kBoth, {kLibraryName},
+                       Join({Block("U1", "DIP14", "74LS00"), kExampleNets}), 1},
+        ConversionCase{"ComponentsOnly", kExample, kComponentsOnly, {kLibraryName},
+                       Block("U1", "DIP14", "74LS00"), 1},
+        ConversionCase{"NetsOnlyNeverAsks", kExample, kNetsOnly, {}, kExampleNets, 0},
+        ConversionCase{"NeitherWritesNothing", kExample, kNeither, {}, {}, 0},
+        ConversionCase{"EmptySource", "", kBoth, {}, {}, 0},
+        ConversionCase{"NoMarkersGivesEmptyTarget", "U1 7400\r\nU1.1 U2.2\r\n", kBoth, {}, {},
+                       0},
+        ConversionCase{"BareLineFeeds", "*PART*\nU1 74LS00\n*NET*\n*SIGNAL* GND\nU1.7\n",
+                       kBoth, {"dip14"},
+                       Join({Block("U1", "DIP14", "74LS00"), {"(", "GND", "U1-7", ")"}}), 1},
+        ConversionCase{"EmptyLineInPartsNotAsked", "*PART*\r\n\r\nU1 X\r\n", kBoth, {"a"},
+                       Block("U1", "A", "X"), 1},
+        ConversionCase{"SpacesOnlyLine", "*PART*\r\n   \r\n", kBoth, {"a"}, Block("", "A", ""), 1},
+        ConversionCase{"DesignatorOnly", "*PART*\r\nU10\r\nU1\r\n", kBoth, {"a", "b"},
+                       Join({Block("U10", "A", ""), Block("U1", "B", "")}), 2},
+        ConversionCase{"TabSeparatesPartType", "*PART*\r\nA1\tunknown\r\nR1 \t 10k\tx\r\n", kBoth,
+                       {"a", "b"}, Join({Block("A1", "A", "unknown"), Block("R1", "B", "10k")}),
+                       2},
+        ConversionCase{"PaddedDesignator", "*PART*\r\nR1       RES@0805\r\n", kBoth, {"r0805"},
+                       Block("R1", "R0805", "RES@0805"), 1},
+        ConversionCase{"TypedFootprintKeepsLastCharacter", "*PART*\r\nU1 A\r\nU2 B\r\nU3 C\r\n",
+                       kBoth, {"DIP14", "so16 wide", ""},
+                       Join({Block("U1", "DIP14", "A"), Block("U2", "SO16", "B"),
+                             Block("U3", "", "C")}),
+                       3},
+        ConversionCase{"OnlyAsciiLettersUpperCased", "*PART*\r\nU1 A\r\n", kBoth,
+                       {std::string("d\xE9z-1_") + "q"}, Block("U1", "D\xE9Z-1_Q", "A"), 1},
+        ConversionCase{"SecondPartMarkerIsAComponent", "*PART*\r\n*PART*\r\n", kBoth, {"a"},
+                       Block("*PART*", "A", ""), 1},
+        ConversionCase{"PartMarkerWithSpaceIsNoMarker",
+                       "*PART*       ITEMS\r\nU1 X\r\n*PART*\r\nU2 Y\r\n", kBoth, {"a"},
+                       Block("U2", "A", "Y"), 1},
+        ConversionCase{"PartMarkerInNetsIsAPinLine",
+                       "*NET*\r\n*SIGNAL* A\r\nU1.1\r\n*PART*\r\nU2 X\r\n", kBoth, {"f"},
+                       Join({{"(", "A", "U1-1", "*PART*"}, Block("U2", "F", "X"), {")"}}), 1},
+        ConversionCase{"SecondNetMarkerIsAPinLine", "*NET*\r\n*NET*\r\n", kBoth, {}, {"*NET*"},
+                       0},
+        ConversionCase{"NetMarkerEndsPartsWithoutAsking", "*PART*\r\n*NET*\r\n", kBoth, {}, {}, 0},
+        ConversionCase{"BareSignalOpensUnnamedNet", "*NET*\r\n*SIGNAL*\r\nU1.1\r\n", kBoth, {},
+                       {"(", "", "U1-1", ")"}, 0},
+        ConversionCase{"SignalWithoutSpaceIsAPinLine", "*NET*\r\n*SIGNAL*X\r\n", kBoth, {},
+                       {"*SIGNAL*X"}, 0},
+        ConversionCase{"NetNameAfterSeveralBlanks", "*NET*\r\n*SIGNAL*  GND\r\n*SIGNAL* \tVCC x\r\n",
+                       kBoth, {}, {"(", "GND", ")", "(", "VCC", ")"}, 0},
+        ConversionCase{"SignalWithOnlySpaces", "*NET*\r\n*SIGNAL*   \r\n", kBoth, {},
+                       {"(", "", ")"}, 0},
+        ConversionCase{"PinSeparators",
+                       "*NET*\r\n*SIGNAL* N\r\nU1.1  U2.3\r\n U1.1\r\nU1.1 X\r\nX\r\n"
+                       "U1.1\tU2.2\r\nU1.1 \r\n\r\n",
+                       kBoth, {},
+                       {"(", "N", "U1-1", "", "U2-3", "", "U1-1", "U1-1", "U1-1\tU2-2", "U1-1",
+                        ")"},
+                       0},
+        ConversionCase{"PinLinesBeforeAnySignal", "*NET*\r\nU1.1 U2.2\r\n", kBoth, {},
+                       {"U1-1", "U2-2"}, 0},
+        ConversionCase{"LastNetClosedAfterEnd",
+                       "*NET*\r\n*SIGNAL* A\r\nU1.1\r\n*END*\r\nU9.9 U8.8\r\n*PART*\r\n", kBoth,
+                       {}, {"(", "A", "U1-1", ")"}, 0},
+        ConversionCase{"NetsAgainAfterEnd", "*NET*\r\n*END*\r\n*NET*\r\n*SIGNAL* B\r\n", kBoth,
+                       {}, {"(", "B", ")"}, 0},
+        ConversionCase{"CtrlZEndsConversion",
+                       "*NET*\r\n*SIGNAL* A\r\nU1.1\x1a\r\n*SIGNAL* B\r\n", kBoth, {},
+                       {"(", "A", "U1-1", ")"}, 0},
+        ConversionCase{"StopAtFirstComponent", kExample, kBoth, {std::nullopt}, {}, 1,
+                       ConversionResult::Stopped},
+        ConversionCase{"StopLeavesNetOpen",
+                       "*NET*\r\n*SIGNAL* A\r\nU1.1\r\n*PART*\r\nU1 X\r\nU2 Y\r\n", kBoth,
+                       {"ok", std::nullopt},
+                       Join({{"(", "A", "U1-1", "*PART*"}, Block("U1", "OK", "X")}), 2,
+                       ConversionResult::Stopped}),
+    test::CaseName<ConversionCase>);
+
+TEST(ConvertNetlist, AsksWithTheWholeLine) {
+  const std::string source = "*PART*\r\nR1\t 10k  extra \r\n";
+  MemorySource bytes(source);
+  TextReader reader(bytes);
+  MemorySink sink;
+  TextWriter target(sink);
+  test::ScriptedChooser chooser({"x"});
+  ConvertNetlist(reader, target, kBoth, chooser);
+  EXPECT_EQ(chooser.prompts, Lines{" Choose package for R1\t 10k  extra "});
+  EXPECT_EQ(chooser.designators, Lines{"R1"});
+  EXPECT_EQ(chooser.partTypes, Lines{"10k"});
+}
+
+TEST(ConvertNetlist, WriteFailureLeavesAsIoError) {
+  File full = File::CreateForWriting("/dev/full");
+  TextWriter target(full, 16);
+  MemorySource bytes(kExample);
+  TextReader source(bytes);
+  test::ScriptedChooser chooser({kLibraryName});
+  try {
+    ConvertNetlist(source, target, kBoth, chooser);
+    FAIL() << "the conversion wrote to a full disk";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.code(), 101);
+  }
+}
+
+}  // namespace
+}  // namespace ferrovane

@@ -1,0 +1,103 @@
+#include "platform/text_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/byte_stream.h"
+#include "platform/file.h"
+#include "platform/io_error.h"
+#include "tests/case_name.h"
+#include "tests/test_files.h"
+
+namespace ferrovane {
+namespace {
+
+std::vector<std::string> ReadAll(LineSource& source) {
+  std::vector<std::string> lines;
+  std::string line;
+  while (source.ReadLine(line)) lines.push_back(line);
+  EXPECT_FALSE(source.ReadLine(line)) << "the input stays ended";
+  return lines;
+}
+
+struct SplitCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+class TextReaderSplit : public testing::TestWithParam<SplitCase> {};
+
+// Every case is read with buffers of several sizes, so that a CR LF or a
+// Ctrl-Z falling on a buffer boundary is covered too.
+TEST_P(TextReaderSplit, SplitsLines) {
+  for (std::size_t bufferSize : {1, 2, 3, 7, 64 * 1024}) {
+    MemorySource bytes(GetParam().bytes);
+    TextReader reader(bytes, bufferSize);
+    EXPECT_EQ(ReadAll(reader), GetParam().lines) << "buffer of " << bufferSize;
+  }
+}
+
+using Lines = std::vector<std::string>;
+
+INSTANTIATE_TEST_SUITE_P(
+    LineRules, TextReaderSplit,
+    testing::Values(
+        SplitCase{"Empty", "", {}},
+        SplitCase{"CrLf", "ab\r\ncd\r\n", Lines{"ab", "cd"}},
+        SplitCase{"BareCr", "ab\rcd\r", Lines{"ab", "cd"}},
+        SplitCase{"BareLf", "ab\ncd\n", Lines{"ab", "cd"}},
+        SplitCase{"LfCrIsTwoBreaks", "ab\n\rcd", Lines{"ab", "", "cd"}},
+        SplitCase{"CrCrLf", "ab\r\r\ncd", Lines{"ab", "", "cd"}},
+        SplitCase{"EmptyLines", "\r\n\r\nx\r\n\r\n", Lines{"", "", "x", ""}},
+        SplitCase{"NoFinalBreak", "ab\r\ncd", Lines{"ab", "cd"}},
+        SplitCase{"CtrlZEndsInput", "ab\r\ncd\x1a" "ef\r\ngh\r\n", Lines{"ab", "cd"}},
+        SplitCase{"CtrlZAtLineStart", "ab\r\n\x1a" "cd\r\n", Lines{"ab"}},
+        SplitCase{"CtrlZFirst", "\x1a" "ab", {}},
+        SplitCase{"EightBitBytes", std::string("\xE9\xFF\x01\x00z\r\n", 7),
+                  Lines{std::string("\xE9\xFF\x01\x00z", 5)}}),
+    test::CaseName<SplitCase>);
+
+TEST(TextReader, LongLineIsReadWhole) {
+  const std::string longLine(6 * 1024 * 1024, 'x');
+  const std::string bytes = "a\r\n" + longLine + "\r\nb";
+  MemorySource source(bytes);
+  TextReader reader(source);
+  EXPECT_EQ(ReadAll(reader), (Lines{"a", longLine, "b"}));
+}
+
+TEST(TextReader, ReadsAFileAndNamesItInErrors) {
+  test::TempDir dir;
+  const auto path = dir.File("in.net");
+  test::WriteBytes(path, "*PART*\r\nU1 7400\n");
+  File file = File::OpenForReading(path);
+  TextReader reader(file);
+  EXPECT_EQ(ReadAll(reader), (Lines{"*PART*", "U1 7400"}));
+
+  try {
+    File::OpenForReading(dir.File("missing.net"));
+    FAIL() << "a missing file opened";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.code(), 2);
+    EXPECT_STREQ(error.what(), "File not found");
+    EXPECT_EQ(error.fileName(), dir.File("missing.net"));
+  }
+}
+
+TEST(TextReader, FolderGivesAccessDenied) {
+  test::TempDir dir;
+  try {
+    File folder = File::OpenForReading(dir.path().string());
+    TextReader reader(folder);
+    std::string line;
+    reader.ReadLine(line);
+    FAIL() << "a folder was read as a file";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.code(), 5);
+  }
+}
+
+}  // namespace
+}  // namespace ferrovane
