@@ -26,9 +26,9 @@ FootprintMap FootprintMap::Parse(std::string_view text, const std::string& fileN
   return FromLines(lines, fileName);
 }
 
-FootprintMap FootprintMap::FromLines(LineSource& lines, const std::string& fileName) {
+FootprintMap FootprintMap::FromLines(TextReader& lines, const std::string& fileName) {
   FootprintMap map;
-  std::string line;
+  std::string_view line;
   for (std::size_t number = 1; lines.ReadLine(line); ++number) map.AddLine(line, number, fileName);
   return map;
 }

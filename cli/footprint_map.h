@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 namespace ferrovane {
-class LineSource;
+class TextReader;
 }
 
 namespace ferrovane::cli {
@@ -33,7 +33,7 @@ class FootprintMap {
   std::size_t size() const { return entries_.size(); }
 
  private:
-  static FootprintMap FromLines(LineSource& lines, const std::string& fileName);
+  static FootprintMap FromLines(TextReader& lines, const std::string& fileName);
   void AddLine(std::string_view line, std::size_t number, const std::string& fileName);
 
   std::unordered_map<std::string, std::string> entries_;

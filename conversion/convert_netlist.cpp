@@ -14,19 +14,18 @@ enum class Section { None, Parts, Nets, AfterEnd };
 
 class Converter {
  public:
-  Converter(LineTarget& target, const ConversionOptions& options, FootprintChooser& chooser)
+  Converter(TextWriter& target, const ConversionOptions& options, FootprintChooser& chooser)
       : target_(target), options_(options), chooser_(chooser) {}
 
   // Handles one line; answers false when the chooser stopped the conversion.
   bool Handle(std::string_view line) {
-    const std::string_view token = LeadingToken(line);
     if (line == kEndMarker) section_ = Section::AfterEnd;
     if (section_ == Section::Parts && options_.WriteComponents && !line.empty() &&
         line != kNetMarker) {
       if (!WriteComponent(line)) return false;
     }
     if (section_ == Section::Nets && options_.WriteNets) {
-      if (token == kSignalMarker) {
+      if (IsSignalLine(line)) {
         OpenNet(line);
       } else {
         WritePins(line);
@@ -69,35 +68,26 @@ class Converter {
     target_.WriteLine(NetName(line));
   }
 
-  // Single spaces separate pins, so two spaces give an empty pin line; the
-  // scan starts a token only before the last character, so a lone last
-  // character is passed over.
   void WritePins(std::string_view line) {
-    std::size_t i = 0;
-    while (i + 1 < line.size()) {
-      std::size_t end = line.find(' ', i);
-      if (end == std::string_view::npos) end = line.size();
-      PinToken(line.substr(i, end - i), pin_);
-      target_.WriteLine(pin_);
-      i = end + 1;
-    }
+    if (line.size() < 2) return;
+    const std::string_view pins = line.substr(0, WrittenPinsLength(line));
+    target_.EndLines(WritePinLines(pins, target_.BeginLines(PinLinesRoom(pins.size()))));
   }
 
-  LineTarget& target_;
+  TextWriter& target_;
   const ConversionOptions& options_;
   FootprintChooser& chooser_;
   Section section_ = Section::None;
   bool netOpen_ = false;
   std::string prompt_;
-  std::string pin_;
 };
 
 }  // namespace
 
-ConversionResult ConvertNetlist(LineSource& source, LineTarget& target,
+ConversionResult ConvertNetlist(TextReader& source, TextWriter& target,
                                 const ConversionOptions& options, FootprintChooser& chooser) {
   Converter converter(target, options, chooser);
-  std::string line;
+  std::string_view line;
   while (source.ReadLine(line)) {
     if (!converter.Handle(line)) return ConversionResult::Stopped;
   }

@@ -18,7 +18,7 @@ enum class ConversionResult { Completed, Stopped };
 // component block before any of it is written; when it answers nothing the
 // conversion ends at once as stopped and writes nothing more. Read and write
 // failures leave as IoError.
-ConversionResult ConvertNetlist(LineSource& source, LineTarget& target,
+ConversionResult ConvertNetlist(TextReader& source, TextWriter& target,
                                 const ConversionOptions& options, FootprintChooser& chooser);
 
 }  // namespace ferrovane

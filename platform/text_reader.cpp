@@ -21,31 +21,46 @@ bool TextReader::Fill() {
   return end_ > 0;
 }
 
-bool TextReader::ReadLine(std::string& line) {
-  line.clear();
+bool TextReader::ReadLine(std::string_view& line) {
   if (ended_) return false;
-  bool anyCharacter = false;
+  spill_.clear();
   for (;;) {
     if (begin_ == end_ && !Fill()) break;
     const char* data = buffer_.get();
     if (skipLineFeed_) {
       skipLineFeed_ = false;
-      if (data[begin_] == kLf && ++begin_ == end_) continue;
+      if (data[begin_] == kLf) {
+        ++begin_;
+        continue;
+      }
     }
     std::size_t stop = begin_;
     while (stop < end_ && !IsStop(data[stop])) ++stop;
-    line.append(data + begin_, stop - begin_);
-    anyCharacter = anyCharacter || stop > begin_;
-    begin_ = stop;
-    if (stop == end_) continue;
-    const char breakChar = data[stop];
-    if (breakChar == kCtrlZ) break;
-    ++begin_;
-    skipLineFeed_ = breakChar == kCr;
+    if (stop == end_) {
+      // The line goes on in the next buffer's worth.
+      spill_.append(data + begin_, stop - begin_);
+      begin_ = stop;
+      continue;
+    }
+    const std::string_view piece(data + begin_, stop - begin_);
+    if (spill_.empty()) {
+      line = piece;
+    } else {
+      spill_.append(piece);
+      line = spill_;
+    }
+    if (data[stop] == kCtrlZ) {
+      ended_ = true;
+      return !line.empty();
+    }
+    skipLineFeed_ = data[stop] == kCr;
+    begin_ = stop + 1;
     return true;
   }
+  // The data ended; what came after the last line break is a line of its own.
   ended_ = true;
-  return anyCharacter;
+  line = spill_;
+  return !line.empty();
 }
 
 }  // namespace ferrovane

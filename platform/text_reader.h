@@ -2,29 +2,26 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/byte_stream.h"
 
 namespace ferrovane {
-
-// A text read line by line.
-class LineSource {
- public:
-  virtual ~LineSource() = default;
-  // Puts the next line, without its line break, into `line`; answers false
-  // when the input has ended.
-  virtual bool ReadLine(std::string& line) = 0;
-};
 
 // Splits bytes into lines by the rules of the netlist text files:
 // - CR, LF and CR LF each end a line;
 // - Ctrl-Z (26) ends the input, as does the end of the data;
 // - a last line without a line break is still a line.
 // Bytes are passed through unchanged. Memory is bounded by the longest line.
-class TextReader final : public LineSource {
+class TextReader final {
  public:
   explicit TextReader(ByteSource& bytes, std::size_t bufferSize = 64 * 1024);
-  bool ReadLine(std::string& line) override;
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
+
+  // Sets `line` to the next line, without its line break; answers false
+  // when the input has ended. The line stays valid until the next call.
+  bool ReadLine(std::string_view& line);
 
  private:
   bool Fill();
@@ -35,7 +32,8 @@ class TextReader final : public LineSource {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool ended_ = false;
-  bool skipLineFeed_ = false;  // the last line ended at a CR; an LF next belongs to it
+  bool skipLineFeed_ = false;
+  std::string spill_;  // a line that runs over the end of the buffer  // the last line ended at a CR; an LF next belongs to it
 };
 
 }  // namespace ferrovane

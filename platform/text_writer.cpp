@@ -1,25 +1,24 @@
 #include "platform/text_writer.h"
 
-#include <cstring>
-
 namespace ferrovane {
 
 TextWriter::TextWriter(ByteSink& bytes, std::size_t bufferSize)
     : bytes_(bytes), capacity_(bufferSize < 2 ? 2 : bufferSize), buffer_(new char[capacity_]) {}
 
-void TextWriter::WriteLine(std::string_view line) {
-  if (capacity_ - used_ < line.size() + 2) {
-    Flush();
-    if (capacity_ < line.size() + 2) {
-      bytes_.WriteAll(line.data(), line.size());
-      line = {};
-    }
+void TextWriter::WriteLineFlushing(std::string_view line) {
+  Flush();
+  if (capacity_ >= line.size() + 2) return WriteLine(line);
+  bytes_.WriteAll(line.data(), line.size());
+  bytes_.WriteAll("\r\n", 2);
+}
+
+void TextWriter::MakeRoom(std::size_t size) {
+  Flush();
+  if (capacity_ < size) {
+    // Only a very long line comes here; the buffer keeps its new size.
+    capacity_ = size;
+    buffer_.reset(new char[capacity_]);
   }
-  char* out = buffer_.get() + used_;
-  if (!line.empty()) std::memcpy(out, line.data(), line.size());
-  out[line.size()] = 13;
-  out[line.size() + 1] = 10;
-  used_ += line.size() + 2;
 }
 
 void TextWriter::Flush() {

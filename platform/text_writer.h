@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -7,23 +8,39 @@
 
 namespace ferrovane {
 
-// A text written line by line.
-class LineTarget {
- public:
-  virtual ~LineTarget() = default;
-  virtual void WriteLine(std::string_view line) = 0;
-};
-
 // Writes lines ending in CR LF, buffered. Flush hands what is buffered to the
 // sink; whoever owns the file calls it before closing, since a destructor
 // cannot report a failure.
-class TextWriter final : public LineTarget {
+class TextWriter final {
  public:
   explicit TextWriter(ByteSink& bytes, std::size_t bufferSize = 64 * 1024);
-  void WriteLine(std::string_view line) override;
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+
+  // The converter writes a line for every pin, so the common case stays
+  // inline: copy into the buffer and add the line break.
+  void WriteLine(std::string_view line) {
+    if (capacity_ - used_ < line.size() + 2) return WriteLineFlushing(line);
+    char* out = buffer_.get() + used_;
+    if (!line.empty()) std::memcpy(out, line.data(), line.size());
+    out[line.size()] = 13;
+    out[line.size() + 1] = 10;
+    used_ += line.size() + 2;
+  }
+  // For writers that build several lines at once: room for `size` bytes, to
+  // be filled with lines that end in CR LF, then handed back with EndLines.
+  char* BeginLines(std::size_t size) {
+    if (capacity_ - used_ < size) MakeRoom(size);
+    return buffer_.get() + used_;
+  }
+  void EndLines(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+
   void Flush();
 
  private:
+  void WriteLineFlushing(std::string_view line);
+  void MakeRoom(std::size_t size);
+
   ByteSink& bytes_;
   std::size_t capacity_;
   std::unique_ptr<char[]> buffer_;

@@ -14,10 +14,10 @@
 namespace ferrovane {
 namespace {
 
-std::vector<std::string> ReadAll(LineSource& source) {
+std::vector<std::string> ReadAll(TextReader& source) {
   std::vector<std::string> lines;
-  std::string line;
-  while (source.ReadLine(line)) lines.push_back(line);
+  std::string_view line;
+  while (source.ReadLine(line)) lines.emplace_back(line);
   EXPECT_FALSE(source.ReadLine(line)) << "the input stays ended";
   return lines;
 }
@@ -91,7 +91,7 @@ TEST(TextReader, FolderGivesAccessDenied) {
   try {
     File folder = File::OpenForReading(dir.path().string());
     TextReader reader(folder);
-    std::string line;
+    std::string_view line;
     reader.ReadLine(line);
     FAIL() << "a folder was read as a file";
   } catch (const IoError& error) {

@@ -1,0 +1,63 @@
+// Conversion against the floor of any converter: splitting the same bytes
+// into lines and doing nothing with them.
+#include <benchmark/benchmark.h>
+
+#include "bench/generated_netlist.h"
+#include "conversion/convert_netlist.h"
+#include "platform/byte_stream.h"
+
+namespace ferrovane {
+namespace {
+
+const std::string& Netlist() {
+  static const std::string text = bench::GenerateNetlist(50u << 20);
+  return text;
+}
+
+// Counts the bytes written, as a target that costs nothing.
+class CountingSink final : public ByteSink {
+ public:
+  void WriteAll(const char*, std::size_t size) override { bytes += size; }
+  std::size_t bytes = 0;
+};
+
+class FixedChooser final : public FootprintChooser {
+ public:
+  std::optional<std::string> ChooseFootprint(const FootprintQuestion&) override {
+    return std::string("dip14       ");
+  }
+};
+
+void BM_LineSplit(benchmark::State& state) {
+  Netlist();  // generated once, outside the timing
+  for (auto _ : state) {
+    MemorySource bytes(Netlist());
+    TextReader lines(bytes);
+    std::string_view line;
+    std::size_t count = 0;
+    while (lines.ReadLine(line)) ++count;
+    benchmark::DoNotOptimize(count);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Netlist().size()));
+}
+BENCHMARK(BM_LineSplit)->Unit(benchmark::kMillisecond);
+
+void BM_ConvertNetlist(benchmark::State& state) {
+  FixedChooser chooser;
+  for (auto _ : state) {
+    MemorySource bytes(Netlist());
+    TextReader source(bytes);
+    CountingSink sink;
+    TextWriter target(sink);
+    ConvertNetlist(source, target, ConversionOptions{}, chooser);
+    target.Flush();
+    benchmark::DoNotOptimize(sink.bytes);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Netlist().size()));
+}
+BENCHMARK(BM_ConvertNetlist)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ferrovane
+
+BENCHMARK_MAIN();
