@@ -7,6 +7,7 @@
 
 #include "cli/convert_command.h"
 #include "cli/exit_status.h"
+#include "cli/library_command.h"
 
 namespace {
 
@@ -33,6 +34,15 @@ void AddConvert(CLI::App& app, ConvertArguments& arguments) {
   });
 }
 
+void AddLibrary(CLI::App& app, LibraryArguments& arguments) {
+  CLI::App* library = app.add_subcommand(
+      "library", "List the footprint names of Autotrax component libraries, sorted and pruned");
+  library->add_flag("--current", arguments.currentOnly,
+                    "Print only the current footprint text (the first name read)");
+  library->add_option("FILE", arguments.files, "Component library, such as TRAXSTD.LIB")
+      ->required();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,6 +51,8 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   ConvertArguments convert;
   AddConvert(app, convert);
+  LibraryArguments library;
+  AddLibrary(app, library);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& done) {
@@ -51,6 +63,7 @@ int main(int argc, char** argv) {
   }
   try {
     if (app.got_subcommand("convert")) return RunConvert(convert);
+    if (app.got_subcommand("library")) return RunLibrary(library);
   } catch (const std::exception& error) {
     ReportFailure(error.what());
     return kExitFailed;

@@ -84,15 +84,6 @@ std::size_t File::ReadSome(char* buffer, std::size_t size) {
   }
 }
 
-void File::ReadBlock(char* buffer, std::size_t size) {
-  while (size > 0) {
-    const std::size_t count = ReadSome(buffer, size);
-    if (count == 0) throw IoError(io_code::kReadBeyondEndOfFile, name_);
-    buffer += count;
-    size -= count;
-  }
-}
-
 void File::WriteAll(const char* data, std::size_t size) {
   while (size > 0) {
     const std::size_t chunk = size > kMaxTransfer ? kMaxTransfer : size;

@@ -29,9 +29,6 @@ class File final : public ByteSource, public ByteSink {
 
   std::size_t ReadSome(char* buffer, std::size_t size) override;
   void WriteAll(const char* data, std::size_t size) override;
-  // Reads exactly `size` bytes; a file that ends first raises "Read beyond
-  // end of file".
-  void ReadBlock(char* buffer, std::size_t size);
   // Makes what was written durable before the file is renamed into place.
   void Sync();
   // Closes the descriptor; a failure here (the last write-out) is reported

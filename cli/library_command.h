@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ferrovane::cli {
+
+struct LibraryArguments {
+  bool currentOnly = false;
+  std::vector<std::string> files;
+};
+
+// Runs `ferrovane-cli library`: reads each file in turn into one footprint
+// list, as successive Read Library commands would, then prints the list (or
+// only the current footprint text). Answers the exit status.
+int RunLibrary(const LibraryArguments& arguments);
+
+}  // namespace ferrovane::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "library/footprint_list.h"
+
+namespace ferrovane {
+
+// Appends the footprint names of a Protel Autotrax component library to the
+// list, sets the current text to the list's first entry, then sorts and
+// prunes the whole list. A file that ends inside a block raises "Read beyond
+// end of file"; the names read before it stay in the list, unsorted.
+void ReadFootprintLibrary(const std::string& fileName, FootprintList& list,
+                          ProgressSink& progress);
+
+// Orders the list by the user's collation, ignoring case; names that compare
+// equal keep their order.
+void SortFootprintList(FootprintList& list, ProgressSink& progress);
+
+// Removes the entries that cannot be footprint names: those without a space
+// (a name that fills its whole field), those starting with a space, and those
+// whose first character is a control character or above 127.
+void PruneFootprintList(FootprintList& list);
+
+}  // namespace ferrovane

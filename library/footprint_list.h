@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace ferrovane {
+
+// The footprint names offered for every component, with the current
+// footprint text. Entries are 8-bit strings in the order they were added,
+// duplicates allowed. The desktop program keeps them in the footprint
+// dialog's combo box, so the reader works in whole lists: it reads them
+// once, and hands a sorted or pruned list back in one piece.
+class FootprintList {
+ public:
+  virtual ~FootprintList() = default;
+
+  virtual std::size_t Count() const = 0;
+  virtual std::string Entry(std::size_t index) const = 0;
+  virtual std::vector<std::string> Entries() const = 0;
+  virtual void AppendEntries(const std::vector<std::string>& entries) = 0;
+  virtual void ReplaceEntries(const std::vector<std::string>& entries) = 0;
+
+  virtual std::string CurrentText() const = 0;
+  virtual void SetCurrentText(const std::string& text) = 0;
+};
+
+// The list in a plain container, for the command-line companion and tests.
+class MemoryFootprintList final : public FootprintList {
+ public:
+  std::size_t Count() const override { return entries_.size(); }
+  std::string Entry(std::size_t index) const override { return entries_.at(index); }
+  std::vector<std::string> Entries() const override { return entries_; }
+  void AppendEntries(const std::vector<std::string>& entries) override {
+    entries_.insert(entries_.end(), entries.begin(), entries.end());
+  }
+  void ReplaceEntries(const std::vector<std::string>& entries) override { entries_ = entries; }
+
+  std::string CurrentText() const override { return currentText_; }
+  void SetCurrentText(const std::string& text) override { currentText_ = text; }
+
+ private:
+  std::vector<std::string> entries_;
+  std::string currentText_;
+};
+
+// Where the ordering of the list shows its progress: the main window's
+// progress bar in the desktop program.
+class ProgressSink {
+ public:
+  virtual ~ProgressSink() = default;
+  virtual void Show(int maximum) = 0;
+  virtual void SetPosition(int position) = 0;
+  virtual void Hide() = 0;
+};
+
+class NoProgress final : public ProgressSink {
+ public:
+  void Show(int) override {}
+  void SetPosition(int) override {}
+  void Hide() override {}
+};
+
+}  // namespace ferrovane
