@@ -25,6 +25,9 @@ class Collation {
   // A key whose byte order (as unsigned bytes) is the order of Compare, so a
   // long list is ordered by comparing keys instead of collating each pair.
   std::string SortKey(std::string_view text) const;
+  // The same key appended to `keys`, for one buffer holding the keys of a
+  // whole list.
+  void AppendSortKey(std::string_view text, std::string& keys) const;
 
  private:
   void* collator_ = nullptr;

@@ -67,18 +67,26 @@ int Collation::Compare(std::string_view first, std::string_view second) const {
 }
 
 std::string Collation::SortKey(std::string_view text) const {
+  std::string key;
+  AppendSortKey(text, key);
+  return key;
+}
+
+void Collation::AppendSortKey(std::string_view text, std::string& keys) const {
   const std::u16string wide = Latin1(text);
-  std::string key(wide.size() * 4 + 16, '\0');
+  const std::size_t start = keys.size();
+  keys.resize(start + wide.size() * 4 + 16);
   for (;;) {
+    const auto room = static_cast<int32_t>(keys.size() - start);
     const int32_t length =
         ucol_getSortKey(AsCollator(collator_), wide.data(), static_cast<int32_t>(wide.size()),
-                        reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+                        reinterpret_cast<uint8_t*>(keys.data() + start), room);
     // The length counts the closing zero byte, which the key does not need.
-    if (length <= static_cast<int32_t>(key.size())) {
-      key.resize(length > 0 ? static_cast<std::size_t>(length) - 1 : 0);
-      return key;
+    if (length <= room) {
+      keys.resize(start + (length > 0 ? static_cast<std::size_t>(length) - 1 : 0));
+      return;
     }
-    key.resize(static_cast<std::size_t>(length));
+    keys.resize(start + static_cast<std::size_t>(length));
   }
 }
 

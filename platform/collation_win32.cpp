@@ -27,14 +27,20 @@ int Collation::Compare(std::string_view first, std::string_view second) const {
 }
 
 std::string Collation::SortKey(std::string_view text) const {
+  std::string key;
+  AppendSortKey(text, key);
+  return key;
+}
+
+void Collation::AppendSortKey(std::string_view text, std::string& keys) const {
   const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
   const int size = ::LCMapStringA(LOCALE_USER_DEFAULT, flags, text.data(),
                                   static_cast<int>(text.size()), nullptr, 0);
-  std::string key(static_cast<std::size_t>(size), '\0');
+  const std::size_t start = keys.size();
+  keys.resize(start + static_cast<std::size_t>(size));
   ::LCMapStringA(LOCALE_USER_DEFAULT, flags, text.data(), static_cast<int>(text.size()),
-                 key.data(), size);
-  if (!key.empty()) key.pop_back();  // the closing zero byte
-  return key;
+                 keys.data() + start, size);
+  if (keys.size() > start) keys.pop_back();  // the closing zero byte
 }
 
 }  // namespace ferrovane

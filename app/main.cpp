@@ -1,0 +1,20 @@
+// The desktop program: creates its four windows, shows the main one and runs
+// until it is closed.
+#include <QApplication>
+#include <QIcon>
+
+#include "ui/Unit1.h"
+#include "ui/error_box.h"
+#include "ui/forms.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QString::fromLatin1(ferrovane::ui::kApplicationTitle));
+  QApplication::setApplicationVersion(QStringLiteral("1.2"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/ferrovane/ferrovane.svg")));
+  CreateForms();
+  Form1->show();
+  const int status = QApplication::exec();
+  DestroyForms();
+  return status;
+}

@@ -1,0 +1,155 @@
+#include "ui/Unit1.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QProgressBar>
+
+#include "library/footprint_library.h"
+#include "platform/file_system.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/error_box.h"
+#include "ui/netlist_files.h"
+#include "ui/window_design.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, int top) {
+  auto* checkBox = new QCheckBox(QString::fromLatin1(caption), parent);
+  checkBox->setObjectName(QString::fromLatin1(name));
+  checkBox->setGeometry(88, top, 121, 17);
+  checkBox->setChecked(true);
+  return checkBox;
+}
+
+// Qt's own dialogs, the same on every system and drivable from tests. "*"
+// stands for all files: "*.*" would pass over names without a dot here.
+QFileDialog* MakeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode,
+                            const QStringList& filters, const QString& title) {
+  auto* dialog = new QFileDialog(parent, title);
+  dialog->setObjectName(QString::fromLatin1(name));
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setAcceptMode(mode);
+  // No check that a chosen file exists: a missing source is reported when
+  // it is opened.
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setNameFilters(filters);
+  return dialog;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent),
+      CheckBox1(nullptr),
+      CheckBox2(nullptr),
+      ProgressBar1(nullptr),
+      progress_(nullptr) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Ferrovane netlist converter"));
+  ferrovane::ui::UseDesignedFont(this);
+  ferrovane::ui::SetDesignedGeometry(this, QRect(283, 187, 297, 194));
+
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  setCentralWidget(client);
+  ProgressBar1 = new QProgressBar(client);
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setGeometry(16, 96, 249, 25);
+  ProgressBar1->setVisible(false);
+  CheckBox1 = MakeCheckBox(client, "CheckBox1", "Write Components", 8);
+  CheckBox2 = MakeCheckBox(client, "CheckBox2", "Write Nets", 32);
+  setTabOrder(ProgressBar1, CheckBox1);
+  setTabOrder(CheckBox1, CheckBox2);
+  progress_ = ferrovane::ui::ProgressBarSink(ProgressBar1);
+
+  BuildMenu();
+  OpenDialog1 = MakeFileDialog(
+      this, "OpenDialog1", QFileDialog::AcceptOpen,
+      {QStringLiteral("LIB files (*.lib)"), QStringLiteral("All files (*)"),
+       QStringLiteral("Net lists (*.net)")},
+      QStringLiteral("Choose source file"));
+  OpenDialog1->setDefaultSuffix(QStringLiteral("lib"));
+  SaveDialog1 = MakeFileDialog(
+      this, "SaveDialog1", QFileDialog::AcceptSave,
+      {QStringLiteral("Net list files (*.net)"), QStringLiteral("All files (*)")}, QString());
+}
+
+void TForm1::BuildMenu() {
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  File1 = MainMenu1->addMenu(QStringLiteral("File"));
+  File1->setObjectName(QStringLiteral("File1"));
+  const auto item = [this](QMenu* menu, const char* name, const char* caption,
+                           void (TForm1::*handler)()) {
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  ReadLibrary1 = item(File1, "ReadLibrary1", "Read Library", &TForm1::ReadLibrary1Click);
+  ProcessNetlist1 =
+      item(File1, "ProcessNetlist1", "Process Netlist", &TForm1::ProcessNetlist1Click);
+  ClearLibrary1 = item(File1, "ClearLibrary1", "Clear Library", &TForm1::ClearLibrary1Click);
+  ViewLibrary1 = item(File1, "ViewLibrary1", "View Library", &TForm1::ViewLibrary1Click);
+  Exit1 = item(File1, "Exit1", "Exit", &TForm1::Exit1Click);
+  Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
+  Help1->setObjectName(QStringLiteral("Help1"));
+  About1 = item(Help1, "About1", "About", &TForm1::About1Click);
+  Help2 = item(Help1, "Help2", "Help", &TForm1::Help2Click);
+}
+
+bool TForm1::ShowFileDialog(QFileDialog* dialog, int filterIndex, const QString& title,
+                            std::string& fileName) {
+  dialog->selectNameFilter(dialog->nameFilters().value(filterIndex - 1));
+  dialog->setWindowTitle(title);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return false;
+  const QString chosen = dialog->selectedFiles().constFirst();
+  // Offered again the next time the dialog is shown.
+  dialog->selectFile(chosen);
+  fileName = QFile::encodeName(chosen).toStdString();
+  return true;
+}
+
+void TForm1::ReadLibrary1Click() {
+  ferrovane::ui::RunCommand(this, [this] {
+    std::string library;
+    if (!ShowFileDialog(OpenDialog1, 1, QStringLiteral("Choose Component library"), library))
+      return;
+    ferrovane::ReadFootprintLibrary(library, Form2->footprintList(), progress_);
+  });
+}
+
+void TForm1::ProcessNetlist1Click() {
+  ferrovane::ui::RunCommand(this, [this] {
+    std::string source, target;
+    if (!ShowFileDialog(OpenDialog1, 3, QStringLiteral("Choose Source Net List"), source)) return;
+    if (!ShowFileDialog(SaveDialog1, 1, QStringLiteral("Choose Output Net List file"), target))
+      return;
+    // Creating the target would empty the source before it is read.
+    if (ferrovane::SameFile(source, target)) {
+      ferrovane::ui::ShowErrorBox(
+          this, "The output net list is the source net list; choose another file");
+      return;
+    }
+    const ferrovane::ConversionOptions options{CheckBox1->isChecked(), CheckBox2->isChecked()};
+    ferrovane::ui::ConvertNetlistFiles(source, target, options, *Form2);
+  });
+}
+
+void TForm1::ClearLibrary1Click() { Form2->footprintList().Clear(); }
+
+void TForm1::ViewLibrary1Click() { Form2->exec(); }
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::About1Click() { AboutBox->exec(); }
+
+void TForm1::Help2Click() { Form4->exec(); }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include "ui/progress_bar_sink.h"
+
+class QAction;
+class QCheckBox;
+class QFileDialog;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+
+// The main window: the menu starts every command, the two check boxes are
+// the conversion options, the progress bar shows the ordering of the
+// footprint list.
+class TForm1 final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  QCheckBox* CheckBox1;
+  QCheckBox* CheckBox2;
+  QProgressBar* ProgressBar1;
+  QMenuBar* MainMenu1;
+  QMenu* File1;
+  QAction* ReadLibrary1;
+  QAction* ProcessNetlist1;
+  QAction* ClearLibrary1;
+  QAction* ViewLibrary1;
+  QAction* Exit1;
+  QMenu* Help1;
+  QAction* About1;
+  QAction* Help2;
+  QFileDialog* OpenDialog1;
+  QFileDialog* SaveDialog1;
+
+ public slots:
+  void ReadLibrary1Click();
+  void ProcessNetlist1Click();
+  void ClearLibrary1Click();
+  void ViewLibrary1Click();
+  void Exit1Click();
+  void About1Click();
+  void Help2Click();
+
+ private:
+  void BuildMenu();
+  // Shows a file dialog with the given filter (numbered from 1) and title;
+  // answers the chosen file's name for the file routines, or nothing when
+  // the user cancelled.
+  bool ShowFileDialog(QFileDialog* dialog, int filterIndex, const QString& title,
+                      std::string& fileName);
+
+  ferrovane::ui::ProgressBarSink progress_;
+};
+
+extern TForm1* Form1;

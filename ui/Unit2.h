@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+#include "conversion/footprint_chooser.h"
+#include "ui/combo_box_footprint_list.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The footprint selection dialog. It holds the footprint list (the items of
+// ComboBox1) and the current footprint text (its edit text), and is the
+// converter's chooser: asked once for every component.
+class TForm2 final : public QDialog, public ferrovane::FootprintChooser {
+  Q_OBJECT
+
+ public:
+  explicit TForm2(QWidget* parent = nullptr);
+
+  // Shows the prompt and waits for the user; "Stop" or the close box stop
+  // the conversion, "OK" or Enter answer the combo box's text.
+  std::optional<std::string> ChooseFootprint(const ferrovane::FootprintQuestion& question) override;
+
+  ferrovane::ui::ComboBoxFootprintList& footprintList() { return footprintList_; }
+
+  QLabel* Label1;
+  QComboBox* ComboBox1;
+  QPushButton* Button1;
+  QPushButton* Button2;
+
+ public slots:
+  void Button1Click();
+  void Button2Click();
+  // The close box ends a modal showing with mrCancel.
+  void reject() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // No button is the cancel button, so Escape does nothing.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void ComboBox1KeyPress(int key);
+
+  ferrovane::ui::ComboBoxFootprintList footprintList_;
+};
+
+extern TForm2* Form2;

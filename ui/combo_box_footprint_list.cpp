@@ -1,0 +1,66 @@
+#include "ui/combo_box_footprint_list.h"
+
+#include <QComboBox>
+#include <QStringListModel>
+
+#include "ui/text_codec.h"
+
+namespace ferrovane::ui {
+
+ComboBoxFootprintList::ComboBoxFootprintList(QComboBox* comboBox)
+    : comboBox_(comboBox), model_(new QStringListModel(comboBox)) {
+  comboBox_->setModel(model_);
+}
+
+std::size_t ComboBoxFootprintList::Count() const {
+  return static_cast<std::size_t>(model_->rowCount());
+}
+
+std::string ComboBoxFootprintList::Entry(std::size_t index) const {
+  return ToBytes(model_->stringList().at(static_cast<qsizetype>(index)));
+}
+
+std::vector<std::string> ComboBoxFootprintList::Entries() const {
+  const QStringList items = model_->stringList();
+  std::vector<std::string> entries;
+  entries.reserve(static_cast<std::size_t>(items.size()));
+  for (const QString& item : items) entries.push_back(ToBytes(item));
+  return entries;
+}
+
+void ComboBoxFootprintList::AppendEntries(const std::vector<std::string>& entries) {
+  if (entries.empty()) return;
+  QStringList items = model_->stringList();
+  items.reserve(items.size() + static_cast<qsizetype>(entries.size()));
+  for (const auto& entry : entries) items.append(ToQString(entry));
+  SetItems(items);
+}
+
+void ComboBoxFootprintList::ReplaceEntries(const std::vector<std::string>& entries) {
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(entries.size()));
+  for (const auto& entry : entries) items.append(ToQString(entry));
+  SetItems(items);
+}
+
+std::string ComboBoxFootprintList::CurrentText() const {
+  return ToBytes(comboBox_->currentText());
+}
+
+void ComboBoxFootprintList::SetCurrentText(const std::string& text) {
+  comboBox_->setEditText(ToQString(text));
+}
+
+void ComboBoxFootprintList::Clear() {
+  SetItems({});
+  comboBox_->setEditText(QString());
+}
+
+void ComboBoxFootprintList::SetItems(const QStringList& items) {
+  // A model reset makes the combo box pick an item and show its text.
+  const QString text = comboBox_->currentText();
+  model_->setStringList(items);
+  comboBox_->setEditText(text);
+}
+
+}  // namespace ferrovane::ui

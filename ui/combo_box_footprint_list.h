@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QStringList>
+
+#include "library/footprint_list.h"
+
+class QComboBox;
+class QStringListModel;
+
+namespace ferrovane::ui {
+
+// The footprint list kept in a combo box: its items are the entries, its
+// edit text the current footprint text. The items live in a string list
+// model, so reading, sorting and pruning a whole library is one model reset
+// each, whatever the list's length. The edit text is kept across such
+// resets: it is the user's, and changes only when set.
+class ComboBoxFootprintList final : public FootprintList {
+ public:
+  explicit ComboBoxFootprintList(QComboBox* comboBox);
+
+  std::size_t Count() const override;
+  std::string Entry(std::size_t index) const override;
+  std::vector<std::string> Entries() const override;
+  void AppendEntries(const std::vector<std::string>& entries) override;
+  void ReplaceEntries(const std::vector<std::string>& entries) override;
+
+  std::string CurrentText() const override;
+  void SetCurrentText(const std::string& text) override;
+
+  // Empties the list and the text.
+  void Clear();
+
+ private:
+  void SetItems(const QStringList& items);
+
+  QComboBox* comboBox_;
+  QStringListModel* model_;
+};
+
+}  // namespace ferrovane::ui

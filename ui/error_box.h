@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+class QWidget;
+
+namespace ferrovane::ui {
+
+// The application's title, which titles its error boxes.
+inline constexpr const char* kApplicationTitle = "Ferrovane";
+
+// Shows an error the way the application does for every failed command: an
+// error icon, an OK button, the application's title, and the message with a
+// full stop added where it ends in a letter or digit.
+void ShowErrorBox(QWidget* parent, std::string_view message);
+
+// Runs a command; an error it raises ends it and is shown in the error box.
+// No exception ever leaves it, so it is safe in a slot.
+void RunCommand(QWidget* parent, const std::function<void()>& command);
+
+}  // namespace ferrovane::ui

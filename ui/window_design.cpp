@@ -1,0 +1,52 @@
+#include "ui/window_design.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QObject>
+#include <QWidget>
+
+namespace ferrovane::ui {
+
+namespace {
+
+// Takes the frame off the designed size when the window is first shown,
+// since only then does the window system say how large the frame is.
+class OuterSizeKeeper final : public QObject {
+ public:
+  OuterSizeKeeper(QWidget* window, const QRect& outer) : QObject(window), outer_(outer) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      auto* window = static_cast<QWidget*>(watched);
+      const QRect frame = window->frameGeometry();
+      const QRect client = window->geometry();
+      const int frameWidth = frame.width() - client.width();
+      const int frameHeight = frame.height() - client.height();
+      if (frameWidth > 0 || frameHeight > 0)
+        window->resize(outer_.width() - frameWidth, outer_.height() - frameHeight);
+      window->removeEventFilter(this);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QRect outer_;
+};
+
+}  // namespace
+
+void UseDesignedFont(QWidget* window) {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(11);
+  window->setFont(font);
+}
+
+void SetDesignedGeometry(QWidget* window, const QRect& outer) {
+  window->move(outer.topLeft());
+  window->resize(outer.size());
+  window->installEventFilter(new OuterSizeKeeper(window, outer));
+}
+
+}  // namespace ferrovane::ui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace ferrovane::ui {
+
+// Modal results, as the windows' callers test them.
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+
+// The windows' font: "MS Sans Serif" at 11 pixels, or the system's
+// sans-serif where it is missing.
+void UseDesignedFont(QWidget* window);
+
+// Places a window at its designed position with its designed outer size
+// (frame and title bar included, once the window system tells their size).
+void SetDesignedGeometry(QWidget* window, const QRect& outer);
+
+}  // namespace ferrovane::ui
