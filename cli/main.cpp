@@ -16,10 +16,11 @@ using namespace ferrovane::cli;
 void AddConvert(CLI::App& app, ConvertArguments& arguments) {
   CLI::App* convert = app.add_subcommand(
       "convert", "Convert a PADS PCB netlist into a Protel Autotrax netlist");
-  bool noComponents = false;
-  bool noNets = false;
-  convert->add_flag("--no-components", noComponents, "Write no component blocks");
-  convert->add_flag("--no-nets", noNets, "Write no net blocks");
+  convert->add_flag_callback(
+      "--no-components", [&arguments] { arguments.options.WriteComponents = false; },
+      "Write no component blocks");
+  convert->add_flag_callback(
+      "--no-nets", [&arguments] { arguments.options.WriteNets = false; }, "Write no net blocks");
   convert->add_option("--footprint", arguments.footprint,
                       "Footprint for components the map does not name");
   convert->add_option("--map", arguments.mapFile,
@@ -28,10 +29,6 @@ void AddConvert(CLI::App& app, ConvertArguments& arguments) {
       ->required();
   convert->add_option("TARGET", arguments.target, "Autotrax netlist, - for standard output")
       ->required();
-  convert->final_callback([&arguments, &noComponents, &noNets] {
-    arguments.options.WriteComponents = !noComponents;
-    arguments.options.WriteNets = !noNets;
-  });
 }
 
 void AddLibrary(CLI::App& app, LibraryArguments& arguments) {

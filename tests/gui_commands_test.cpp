@@ -60,7 +60,9 @@ ModalScript::Step ExpectErrorBox(const QString& text) {
 ModalScript::Step AnswerReplace(QMessageBox::StandardButton answer) {
   return [answer](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr) << "no question before replacing";
+    ASSERT_NE(box, nullptr) << "no question before replacing, but " << modal->metaObject()->className()
+                            << " " << modal->objectName().toStdString() << " "
+                            << modal->windowTitle().toStdString();
     EXPECT_TRUE(box->text().contains("already exists")) << box->text().toStdString();
     box->button(answer)->click();
   };

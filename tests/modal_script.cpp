@@ -27,7 +27,12 @@ ModalScript& ModalScript::Then(Step step) {
 
 void ModalScript::Poll() {
   QWidget* modal = QApplication::activeModalWidget();
-  if (stepPending_ || !modal || !modal->isVisible()) return;
+  if (stepPending_) return;
+  if (!modal || !modal->isVisible() || modal != seen_) {
+    seen_ = modal;
+    return;
+  }
+  seen_ = nullptr;
   if (steps_.empty()) {
     ++unexpected_;
     CloseAllModals();

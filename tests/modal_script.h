@@ -38,6 +38,10 @@ class ModalScript final : public QObject {
   std::deque<Step> steps_;
   int unexpected_ = 0;
   bool stepPending_ = false;
+  // A window is answered only when two polls in a row find it: a window seen
+  // just as it closes (its question answered, its loop not yet left) is
+  // gone by the next poll.
+  QWidget* seen_ = nullptr;
   QTimer timer_;
 };
 

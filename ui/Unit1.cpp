@@ -43,32 +43,33 @@ QFileDialog* MakeFileDialog(QWidget* parent, const char* name, QFileDialog::Acce
   return dialog;
 }
 
+QProgressBar* MakeProgressBar(QWidget* parent) {
+  auto* bar = new QProgressBar(parent);
+  bar->setObjectName(QStringLiteral("ProgressBar1"));
+  bar->setRange(0, 100);
+  bar->setGeometry(16, 96, 249, 25);
+  bar->setVisible(false);
+  return bar;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
-      CheckBox1(nullptr),
-      CheckBox2(nullptr),
-      ProgressBar1(nullptr),
-      progress_(nullptr) {
+      client_(new QWidget(this)),
+      CheckBox1(MakeCheckBox(client_, "CheckBox1", "Write Components", 8)),
+      CheckBox2(MakeCheckBox(client_, "CheckBox2", "Write Nets", 32)),
+      ProgressBar1(MakeProgressBar(client_)),
+      progress_(ProgressBar1) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Ferrovane netlist converter"));
   ferrovane::ui::UseDesignedFont(this);
   ferrovane::ui::SetDesignedGeometry(this, QRect(283, 187, 297, 194));
 
-  auto* client = new QWidget(this);
-  client->setObjectName(QStringLiteral("ClientArea"));
-  setCentralWidget(client);
-  ProgressBar1 = new QProgressBar(client);
-  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->setGeometry(16, 96, 249, 25);
-  ProgressBar1->setVisible(false);
-  CheckBox1 = MakeCheckBox(client, "CheckBox1", "Write Components", 8);
-  CheckBox2 = MakeCheckBox(client, "CheckBox2", "Write Nets", 32);
+  client_->setObjectName(QStringLiteral("ClientArea"));
+  setCentralWidget(client_);
   setTabOrder(ProgressBar1, CheckBox1);
   setTabOrder(CheckBox1, CheckBox2);
-  progress_ = ferrovane::ui::ProgressBarSink(ProgressBar1);
 
   BuildMenu();
   OpenDialog1 = MakeFileDialog(

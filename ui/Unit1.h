@@ -21,6 +21,10 @@ class TForm1 final : public QMainWindow {
  public:
   explicit TForm1(QWidget* parent = nullptr);
 
+ private:
+  QWidget* client_;  // the client area under the menu, which holds the controls
+
+ public:
   QCheckBox* CheckBox1;
   QCheckBox* CheckBox2;
   QProgressBar* ProgressBar1;

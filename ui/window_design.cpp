@@ -37,6 +37,16 @@ class OuterSizeKeeper final : public QObject {
 }  // namespace
 
 void UseDesignedFont(QWidget* window) {
+  // Where "MS Sans Serif" is missing, fonts of about its width come first,
+  // so the designed texts fit their places.
+  static const bool substituted = [] {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"),
+                                QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("Arial")});
+    return true;
+  }();
+  (void)substituted;
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
