@@ -10,16 +10,12 @@ namespace ferrovane {
 namespace {
 
 using test::CrLfLines;
+constexpr auto* Block = &test::ComponentBlock;
 using test::Quote;
 using test::RunCli;
 
 const std::string kSource =
     "*PART*\r\nU1 74LS00\r\nU2 74LS00\r\nR1 RES\r\n*NET*\r\n*SIGNAL* GND\r\nU1.7 U2.7\r\n";
-
-std::vector<std::string> Block(const std::string& designator, const std::string& footprint,
-                               const std::string& partType) {
-  return {"[", designator, footprint, partType, "", "", "", "]"};
-}
 
 std::string Expected(const std::string& u1, const std::string& u2, const std::string& r1) {
   std::vector<std::string> lines;

@@ -17,6 +17,7 @@ namespace ferrovane {
 namespace {
 
 using test::CrLfLines;
+constexpr auto* Block = &test::ComponentBlock;
 using Answers = std::vector<std::optional<std::string>>;
 using Lines = std::vector<std::string>;
 
@@ -34,12 +35,6 @@ struct ConversionCase {
   std::size_t asked;
   ConversionResult result = ConversionResult::Completed;
 };
-
-// A component block as the converter writes it.
-Lines Block(const std::string& designator, const std::string& footprint,
-            const std::string& partType) {
-  return {"[", designator, footprint, partType, "", "", "", "]"};
-}
 
 Lines Join(std::initializer_list<Lines> parts) {
   Lines all;

@@ -22,16 +22,12 @@ using test::AnswerFootprint;
 using test::CancelDialog;
 using test::ChooseFile;
 using test::CrLfLines;
+constexpr auto* Block = &test::ComponentBlock;
 using test::GuiTest;
 using test::ModalScript;
 
 const std::string kSource =
     "*PART*\r\nU1 74LS00\r\nU2 74LS04\r\nR1 RES\r\n*NET*\r\n*SIGNAL* GND\r\nU1.7 U2.7\r\n";
-
-std::vector<std::string> Block(const std::string& designator, const std::string& footprint,
-                               const std::string& partType) {
-  return {"[", designator, footprint, partType, "", "", "", "]"};
-}
 
 // Checks a file dialog's title and selected filter, then chooses the file.
 ModalScript::Step ExpectDialog(const char* name, const QString& title, const QString& filter,

@@ -26,6 +26,13 @@ class TempDir {
 void WriteBytes(const std::string& path, std::string_view bytes);
 std::string ReadBytes(const std::string& path);
 
+// The eight lines of a component block as the converter writes it.
+inline std::vector<std::string> ComponentBlock(const std::string& designator,
+                                               const std::string& footprint,
+                                               const std::string& partType) {
+  return {"[", designator, footprint, partType, "", "", "", "]"};
+}
+
 // The lines joined as the converter writes them, each ended by CR LF.
 std::string CrLfLines(const std::vector<std::string>& lines);
 
