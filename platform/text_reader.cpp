@@ -1,5 +1,9 @@
 #include "platform/text_reader.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace ferrovane {
 
 namespace {
@@ -9,6 +13,25 @@ constexpr char kLf = 10;
 constexpr char kCtrlZ = 26;
 
 bool IsStop(char c) { return c == kCr || c == kLf || c == kCtrlZ; }
+
+// The first CR, LF or Ctrl-Z in [from, end), or end.
+std::size_t FindStop(const char* data, std::size_t from, std::size_t end) {
+#ifdef __SSE2__
+  const __m128i cr = _mm_set1_epi8(kCr);
+  const __m128i lf = _mm_set1_epi8(kLf);
+  const __m128i ctrlZ = _mm_set1_epi8(kCtrlZ);
+  for (; end - from >= 16; from += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+    const __m128i stops = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
+        _mm_cmpeq_epi8(bytes, ctrlZ));
+    const int mask = _mm_movemask_epi8(stops);
+    if (mask != 0) return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+#endif
+  while (from < end && !IsStop(data[from])) ++from;
+  return from;
+}
 
 }  // namespace
 
@@ -34,8 +57,7 @@ bool TextReader::ReadLine(std::string_view& line) {
         continue;
       }
     }
-    std::size_t stop = begin_;
-    while (stop < end_ && !IsStop(data[stop])) ++stop;
+    const std::size_t stop = FindStop(data, begin_, end_);
     if (stop == end_) {
       // The line goes on in the next buffer's worth.
       spill_.append(data + begin_, stop - begin_);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,40 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"EightBitBytes", std::string("\xE9\xFF\x01\x00z\r\n", 7),
                   Lines{std::string("\xE9\xFF\x01\x00z", 5)}}),
     test::CaseName<SplitCase>);
+
+// Splitting byte by byte, to check the reader's sixteen-byte scan against.
+std::vector<std::string> PlainSplit(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool any = false;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == 26) break;
+    if (c == 13 || c == 10) {
+      lines.push_back(line);
+      line.clear();
+      any = false;
+      if (c == 13 && i + 1 < bytes.size() && bytes[i + 1] == 10) ++i;
+      continue;
+    }
+    line += c;
+    any = true;
+  }
+  if (any) lines.push_back(line);
+  return lines;
+}
+
+TEST(TextReader, MatchesAPlainSplitOnRandomText) {
+  std::mt19937 random(26);
+  const char alphabet[] = {'a', 'b', ' ', '.', 13, 10, 26, '\xE9'};
+  for (int round = 0; round < 3000; ++round) {
+    std::string bytes(random() % 200, 'a');
+    for (char& c : bytes) c = alphabet[random() % (round % 2 ? 6 : 8)];
+    MemorySource source(bytes);
+    TextReader reader(source, 1 + random() % 40);
+    ASSERT_EQ(ReadAll(reader), PlainSplit(bytes)) << round;
+  }
+}
 
 TEST(TextReader, LongLineIsReadWhole) {
   const std::string longLine(6 * 1024 * 1024, 'x');
