@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ class FootprintList {
   virtual std::size_t Count() const = 0;
   virtual std::string Entry(std::size_t index) const = 0;
   virtual std::vector<std::string> Entries() const = 0;
-  virtual void AppendEntries(const std::vector<std::string>& entries) = 0;
-  virtual void ReplaceEntries(const std::vector<std::string>& entries) = 0;
+  // Both take the entries by value, so a caller done with them moves them.
+  virtual void AppendEntries(std::vector<std::string> entries) = 0;
+  virtual void ReplaceEntries(std::vector<std::string> entries) = 0;
 
   virtual std::string CurrentText() const = 0;
   virtual void SetCurrentText(const std::string& text) = 0;
@@ -31,10 +33,15 @@ class MemoryFootprintList final : public FootprintList {
   std::size_t Count() const override { return entries_.size(); }
   std::string Entry(std::size_t index) const override { return entries_.at(index); }
   std::vector<std::string> Entries() const override { return entries_; }
-  void AppendEntries(const std::vector<std::string>& entries) override {
-    entries_.insert(entries_.end(), entries.begin(), entries.end());
+  void AppendEntries(std::vector<std::string> entries) override {
+    if (entries_.empty()) {
+      entries_ = std::move(entries);
+      return;
+    }
+    entries_.insert(entries_.end(), std::make_move_iterator(entries.begin()),
+                    std::make_move_iterator(entries.end()));
   }
-  void ReplaceEntries(const std::vector<std::string>& entries) override { entries_ = entries; }
+  void ReplaceEntries(std::vector<std::string> entries) override { entries_ = std::move(entries); }
 
   std::string CurrentText() const override { return currentText_; }
   void SetCurrentText(const std::string& text) override { currentText_ = text; }

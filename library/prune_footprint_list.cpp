@@ -20,7 +20,7 @@ void PruneFootprintList(FootprintList& list) {
   const auto kept = std::stable_partition(entries.begin(), entries.end(), IsFootprintName);
   if (kept == entries.end()) return;
   entries.erase(kept, entries.end());
-  list.ReplaceEntries(entries);
+  list.ReplaceEntries(std::move(entries));
 }
 
 }  // namespace ferrovane

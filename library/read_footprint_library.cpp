@@ -51,12 +51,12 @@ void ReadFootprintLibrary(const std::string& fileName, FootprintList& list,
     try {
       ReadNames(reader, names);
     } catch (const IoError&) {
-      list.AppendEntries(names);
+      list.AppendEntries(std::move(names));
       throw;
     }
     file.Close();
   }
-  list.AppendEntries(names);
+  list.AppendEntries(std::move(names));
   list.SetCurrentText(list.Count() > 0 ? list.Entry(0) : std::string());
   SortFootprintList(list, progress);
   PruneFootprintList(list);

@@ -32,7 +32,7 @@ std::uint64_t KeyPrefix(std::string_view key) {
 }  // namespace
 
 void SortFootprintList(FootprintList& list, ProgressSink& progress) {
-  const std::vector<std::string> entries = list.Entries();
+  std::vector<std::string> entries = list.Entries();
   const std::size_t count = entries.size();
   progress.Show(static_cast<int>(count));
   if (count > 0) {
@@ -41,6 +41,7 @@ void SortFootprintList(FootprintList& list, ProgressSink& progress) {
     const Collation& collation = Collation::ForUser();
     const std::size_t step = std::max<std::size_t>(1, count / kProgressSteps);
     std::string keys;
+    keys.reserve(count * 32);  // about what ICU needs for a 12-character name
     std::vector<SortItem> items(count);
     for (std::size_t i = 0; i < count; ++i) {
       const std::size_t begin = keys.size();
@@ -64,8 +65,8 @@ void SortFootprintList(FootprintList& list, ProgressSink& progress) {
     if (moved) {
       std::vector<std::string> sorted;
       sorted.reserve(count);
-      for (const auto& item : items) sorted.push_back(entries[item.index]);
-      list.ReplaceEntries(sorted);
+      for (const auto& item : items) sorted.push_back(std::move(entries[item.index]));
+      list.ReplaceEntries(std::move(sorted));
     }
   }
   progress.Hide();

@@ -28,7 +28,7 @@ std::vector<std::string> ComboBoxFootprintList::Entries() const {
   return entries;
 }
 
-void ComboBoxFootprintList::AppendEntries(const std::vector<std::string>& entries) {
+void ComboBoxFootprintList::AppendEntries(std::vector<std::string> entries) {
   if (entries.empty()) return;
   QStringList items = model_->stringList();
   items.reserve(items.size() + static_cast<qsizetype>(entries.size()));
@@ -36,7 +36,7 @@ void ComboBoxFootprintList::AppendEntries(const std::vector<std::string>& entrie
   SetItems(items);
 }
 
-void ComboBoxFootprintList::ReplaceEntries(const std::vector<std::string>& entries) {
+void ComboBoxFootprintList::ReplaceEntries(std::vector<std::string> entries) {
   QStringList items;
   items.reserve(static_cast<qsizetype>(entries.size()));
   for (const auto& entry : entries) items.append(ToQString(entry));

@@ -21,8 +21,8 @@ class ComboBoxFootprintList final : public FootprintList {
   std::size_t Count() const override;
   std::string Entry(std::size_t index) const override;
   std::vector<std::string> Entries() const override;
-  void AppendEntries(const std::vector<std::string>& entries) override;
-  void ReplaceEntries(const std::vector<std::string>& entries) override;
+  void AppendEntries(std::vector<std::string> entries) override;
+  void ReplaceEntries(std::vector<std::string> entries) override;
 
   std::string CurrentText() const override;
   void SetCurrentText(const std::string& text) override;
