@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -22,12 +22,9 @@ bool Save(QWidget* window, const QString& path) {
   window->show();
   window->raise();
   // Let the window system map and paint the window first.
-  for (int i = 0; i < 20; ++i) {
-    QApplication::processEvents();
-    QTimer wait;
-    wait.start(10);
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-  }
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 200) QApplication::processEvents(QEventLoop::AllEvents, 10);
   const bool saved = window->grab().save(path);
   window->hide();
   std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));

@@ -1,6 +1,5 @@
 #include "cli/footprint_map.h"
 
-#include "platform/byte_stream.h"
 #include "platform/file.h"
 #include "platform/text_reader.h"
 
@@ -15,21 +14,10 @@ constexpr std::string_view kBlanks = " \t";
 FootprintMap FootprintMap::Read(const std::string& fileName) {
   File file = File::OpenForReading(fileName);
   TextReader lines(file);
-  FootprintMap map = FromLines(lines, fileName);
-  file.Close();
-  return map;
-}
-
-FootprintMap FootprintMap::Parse(std::string_view text, const std::string& fileName) {
-  MemorySource bytes(text);
-  TextReader lines(bytes);
-  return FromLines(lines, fileName);
-}
-
-FootprintMap FootprintMap::FromLines(TextReader& lines, const std::string& fileName) {
   FootprintMap map;
   std::string_view line;
   for (std::size_t number = 1; lines.ReadLine(line); ++number) map.AddLine(line, number, fileName);
+  file.Close();
   return map;
 }
 

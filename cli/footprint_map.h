@@ -6,10 +6,6 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace ferrovane {
-class TextReader;
-}
-
 namespace ferrovane::cli {
 
 // A map line that is neither blank, a comment, nor a key with a footprint.
@@ -27,13 +23,11 @@ class MapFileError : public std::runtime_error {
 class FootprintMap {
  public:
   static FootprintMap Read(const std::string& fileName);
-  static FootprintMap Parse(std::string_view text, const std::string& fileName);
 
   std::optional<std::string> Find(std::string_view key) const;
   std::size_t size() const { return entries_.size(); }
 
  private:
-  static FootprintMap FromLines(TextReader& lines, const std::string& fileName);
   void AddLine(std::string_view line, std::size_t number, const std::string& fileName);
 
   std::unordered_map<std::string, std::string> entries_;

@@ -77,10 +77,6 @@ constexpr std::array<char, 256> PinByteTable() {
 
 constexpr std::array<char, 256> kPinByte = PinByteTable();
 
-}  // namespace
-
-namespace {
-
 char* WritePinBytes(const unsigned char* in, const unsigned char* end, char* out) {
   // Branch-free: every byte writes its image and an LF, and a space keeps
   // both (CR LF) while any other byte lets the next one overwrite the LF.

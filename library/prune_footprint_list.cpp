@@ -1,4 +1,5 @@
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "library/footprint_library.h"
 
@@ -17,10 +18,9 @@ bool IsFootprintName(const std::string& entry) {
 
 void PruneFootprintList(FootprintList& list) {
   std::vector<std::string> entries = list.Entries();
-  const auto kept = std::stable_partition(entries.begin(), entries.end(), IsFootprintName);
-  if (kept == entries.end()) return;
-  entries.erase(kept, entries.end());
-  list.ReplaceEntries(std::move(entries));
+  const auto removed =
+      std::erase_if(entries, [](const std::string& entry) { return !IsFootprintName(entry); });
+  if (removed > 0) list.ReplaceEntries(std::move(entries));
 }
 
 }  // namespace ferrovane
