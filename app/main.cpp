@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "ferrovane/version.h"
 #include "ui/Unit1.h"
 #include "ui/error_box.h"
 #include "ui/forms.h"
@@ -10,7 +11,7 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(ferrovane::ui::kApplicationTitle));
-  QApplication::setApplicationVersion(QStringLiteral("1.2"));
+  QApplication::setApplicationVersion(QString::fromLatin1(ferrovane::kVersion));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ferrovane/ferrovane.svg")));
   CreateForms();
   Form1->show();

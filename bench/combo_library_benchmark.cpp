@@ -5,19 +5,19 @@
 #include <QApplication>
 #include <QComboBox>
 
-#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
 
 #include "library/footprint_library.h"
+#include "platform/byte_stream.h"
 #include "ui/combo_box_footprint_list.h"
 
 namespace ferrovane {
 namespace {
 
-const std::string& LibraryFile() {
-  static const std::string path = [] {
+const std::string& LibraryBytes() {
+  static const std::string library = [] {
     constexpr std::size_t kRecords = 100000;
     std::mt19937 random(1216);
     const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
@@ -30,20 +30,17 @@ const std::string& LibraryFile() {
         record[3 + k] = alphabet[random() % (sizeof alphabet - 1)];
       bytes += record;
     }
-    const std::string name = "/tmp/ferrovane-combo-bench.lib";
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    return name;
+    return bytes;
   }();
-  return path;
+  return library;
 }
 
 void BM_ReadIntoPlainList(benchmark::State& state) {
   NoProgress progress;
   for (auto _ : state) {
+    MemorySource bytes(LibraryBytes());
     MemoryFootprintList list;
-    ReadFootprintLibrary(LibraryFile(), list, progress);
+    ReadFootprintLibrary(bytes, "bench.lib", list, progress);
     benchmark::DoNotOptimize(list.Count());
   }
 }
@@ -56,7 +53,8 @@ void BM_ReadIntoComboBox(benchmark::State& state) {
     comboBox.setEditable(true);
     comboBox.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ui::ComboBoxFootprintList list(&comboBox);
-    ReadFootprintLibrary(LibraryFile(), list, progress);
+    MemorySource bytes(LibraryBytes());
+    ReadFootprintLibrary(bytes, "bench.lib", list, progress);
     benchmark::DoNotOptimize(list.Count());
   }
 }

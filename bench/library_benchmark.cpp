@@ -2,13 +2,13 @@
 // exchange sort on the same names as the baseline.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "library/footprint_library.h"
+#include "platform/byte_stream.h"
 #include "platform/collation.h"
 
 namespace ferrovane {
@@ -26,12 +26,11 @@ std::vector<std::string> GeneratedNames(std::size_t count) {
   return names;
 }
 
-const std::string& LibraryFile(std::size_t records) {
-  static std::map<std::size_t, std::string> files;
-  auto& path = files[records];
-  if (path.empty()) {
-    path = "/tmp/ferrovane-bench-" + std::to_string(records) + ".lib";
-    std::string bytes(16, '\0');
+const std::string& LibraryBytes(std::size_t records) {
+  static std::map<std::size_t, std::string> libraries;
+  auto& bytes = libraries[records];
+  if (bytes.empty()) {
+    bytes.assign(16, '\0');
     bytes[0] = 'L';
     const auto names = GeneratedNames(records);
     for (std::size_t i = 0; i < records; ++i) {
@@ -40,20 +39,18 @@ const std::string& LibraryFile(std::size_t records) {
       record.replace(3, 12, names[i]);
       bytes += record;
     }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
   }
-  return path;
+  return bytes;
 }
 
 void BM_ReadFootprintLibrary(benchmark::State& state) {
   const auto records = static_cast<std::size_t>(state.range(0));
-  const std::string& path = LibraryFile(records);
+  const std::string& library = LibraryBytes(records);
   NoProgress progress;
   for (auto _ : state) {
+    MemorySource bytes(library);
     MemoryFootprintList list;
-    ReadFootprintLibrary(path, list, progress);
+    ReadFootprintLibrary(bytes, "bench.lib", list, progress);
     benchmark::DoNotOptimize(list.Count());
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * records));

@@ -8,6 +8,7 @@
 #include "cli/convert_command.h"
 #include "cli/exit_status.h"
 #include "cli/library_command.h"
+#include "ferrovane/version.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void AddLibrary(CLI::App& app, LibraryArguments& arguments) {
 
 int main(int argc, char** argv) {
   CLI::App app("Ferrovane: PADS PCB to Protel Autotrax netlist converter", "ferrovane-cli");
-  app.set_version_flag("--version", "1.2");
+  app.set_version_flag("--version", ferrovane::kVersion);
   app.require_subcommand(1);
   ConvertArguments convert;
   AddConvert(app, convert);

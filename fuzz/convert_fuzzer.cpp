@@ -11,7 +11,7 @@
 #include "conversion/convert_netlist.h"
 #include "conversion/netlist_line.h"
 #include "platform/byte_stream.h"
-#include "tests/reference_pins.h"
+#include "reference/reference_pins.h"
 
 namespace {
 

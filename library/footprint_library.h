@@ -3,14 +3,18 @@
 #include <string>
 
 #include "library/footprint_list.h"
+#include "platform/byte_stream.h"
 
 namespace ferrovane {
 
 // Appends the footprint names of a Protel Autotrax component library to the
 // list, sets the current text to the list's first entry, then sorts and
-// prunes the whole list. A file that ends inside a block raises "Read beyond
-// end of file"; the names read before it stay in the list, unsorted.
+// prunes the whole list. A library that ends inside a block raises "Read
+// beyond end of file"; the names read before it stay in the list, unsorted.
 void ReadFootprintLibrary(const std::string& fileName, FootprintList& list,
+                          ProgressSink& progress);
+// The same, on the library's bytes; `name` is what errors show.
+void ReadFootprintLibrary(ByteSource& bytes, const std::string& name, FootprintList& list,
                           ProgressSink& progress);
 
 // Orders the list by the user's collation, ignoring case; names that compare

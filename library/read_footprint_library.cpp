@@ -39,27 +39,44 @@ void ReadNames(BlockReader& reader, std::vector<std::string>& names) {
   }
 }
 
-}  // namespace
-
-void ReadFootprintLibrary(const std::string& fileName, FootprintList& list,
-                          ProgressSink& progress) {
+// Appends every name up to the closing block, or those before the failing
+// block when the library ends early.
+void AppendNames(ByteSource& bytes, const std::string& name, FootprintList& list) {
   std::vector<std::string> names;
-  {
-    // Read only: the reader never writes, and libraries are often read-only.
-    File file = File::OpenForReading(fileName);
-    BlockReader reader(file);
-    try {
-      ReadNames(reader, names);
-    } catch (const IoError&) {
-      list.AppendEntries(std::move(names));
-      throw;
-    }
-    file.Close();
+  BlockReader reader(bytes, name);
+  try {
+    ReadNames(reader, names);
+  } catch (const IoError&) {
+    list.AppendEntries(std::move(names));
+    throw;
   }
   list.AppendEntries(std::move(names));
+}
+
+void OrderTheList(FootprintList& list, ProgressSink& progress) {
   list.SetCurrentText(list.Count() > 0 ? list.Entry(0) : std::string());
   SortFootprintList(list, progress);
   PruneFootprintList(list);
+}
+
+}  // namespace
+
+void ReadFootprintLibrary(ByteSource& bytes, const std::string& name, FootprintList& list,
+                          ProgressSink& progress) {
+  AppendNames(bytes, name, list);
+  OrderTheList(list, progress);
+}
+
+void ReadFootprintLibrary(const std::string& fileName, FootprintList& list,
+                          ProgressSink& progress) {
+  {
+    // Read only: the reader never writes, and libraries are often read-only.
+    // The file is closed before the list is ordered.
+    File file = File::OpenForReading(fileName);
+    AppendNames(file, fileName, list);
+    file.Close();
+  }
+  OrderTheList(list, progress);
 }
 
 }  // namespace ferrovane

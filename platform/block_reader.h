@@ -3,20 +3,23 @@
 #include <cstddef>
 #include <memory>
 
-#include "platform/file.h"
+#include <string>
+
+#include "platform/byte_stream.h"
 
 namespace ferrovane {
 
-// Reads an untyped file in whole blocks, buffered. A file that ends inside a
-// block raises "Read beyond end of file".
+// Reads untyped data in whole blocks, buffered. Data that ends inside a
+// block raises "Read beyond end of file", naming `name`.
 class BlockReader {
  public:
-  explicit BlockReader(File& file, std::size_t bufferSize = 64 * 1024);
+  BlockReader(ByteSource& bytes, std::string name, std::size_t bufferSize = 64 * 1024);
 
   void ReadBlock(char* block, std::size_t size);
 
  private:
-  File& file_;
+  ByteSource& bytes_;
+  std::string name_;
   std::size_t capacity_;
   std::unique_ptr<char[]> buffer_;
   std::size_t begin_ = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/byte_stream.h"
 #include "platform/collation.h"
 #include "platform/io_error.h"
 #include "tests/case_name.h"
@@ -51,22 +52,20 @@ class ReadFootprintLibraryCase : public testing::TestWithParam<LibraryCase> {};
 
 TEST_P(ReadFootprintLibraryCase, FillsTheList) {
   const auto& c = GetParam();
-  test::TempDir dir;
-  const auto path = dir.File("TRAXSTD.LIB");
-  test::WriteBytes(path, c.bytes);
+  MemorySource bytes(c.bytes);
   MemoryFootprintList list;
   list.AppendEntries(c.before);
   list.SetCurrentText("typed");
   RecordingProgress progress;
 
   try {
-    ReadFootprintLibrary(path, list, progress);
+    ReadFootprintLibrary(bytes, "TRAXSTD.LIB", list, progress);
     EXPECT_EQ(c.errorCode, 0);
     EXPECT_EQ(progress.events,
               (Names{"show " + std::to_string(c.before.size() + (c.bytes.size() - 16) / 32), "hide"}));
   } catch (const IoError& error) {
     EXPECT_EQ(error.code(), c.errorCode);
-    EXPECT_EQ(error.fileName(), path);
+    EXPECT_EQ(error.fileName(), "TRAXSTD.LIB");
     EXPECT_TRUE(progress.events.empty()) << "the bar was shown on a failed read";
   }
   EXPECT_EQ(list.Entries(), c.after);
@@ -104,13 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName<LibraryCase>);
 
 TEST(ReadFootprintLibrary, ProgressShownForTheSortAndHidden) {
-  test::TempDir dir;
   Names names;
   for (int i = 300; i > 0; --i) names.push_back("N" + std::to_string(i));
-  test::WriteBytes(dir.File("a.lib"), LibraryBytes(names));
+  const std::string library = LibraryBytes(names);
+  MemorySource bytes(library);
   MemoryFootprintList list;
   RecordingProgress progress;
-  ReadFootprintLibrary(dir.File("a.lib"), list, progress);
+  ReadFootprintLibrary(bytes, "a.lib", list, progress);
   EXPECT_EQ(progress.events, (Names{"show 300", "hide"}));
   EXPECT_GE(progress.positions, 1);
   EXPECT_EQ(progress.last, 300);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/reference_pins.h"
+#include "reference/reference_pins.h"
 
 namespace ferrovane {
 namespace {
