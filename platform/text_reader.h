@@ -32,8 +32,8 @@ class TextReader final {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool ended_ = false;
-  bool skipLineFeed_ = false;
-  std::string spill_;  // a line that runs over the end of the buffer  // the last line ended at a CR; an LF next belongs to it
+  bool skipLineFeed_ = false;  // the last line ended at a CR; an LF next belongs to it
+  std::string spill_;          // a line that runs over the end of the buffer
 };
 
 }  // namespace ferrovane
