@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/footprint_chooser.h"
+#include "conversion/source_diagnostics.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
 
@@ -9,6 +10,10 @@ namespace ferrovane {
 struct ConversionOptions {
   bool WriteComponents = true;
   bool WriteNets = true;
+  // Part types such as 74HC00@DIP14 carry the PCB decal after the first "@":
+  // the part type written is then what precedes it (the chooser is still
+  // asked with the whole part type).
+  bool SplitDecals = false;
 };
 
 enum class ConversionResult { Completed, Stopped };
@@ -17,7 +22,11 @@ enum class ConversionResult { Completed, Stopped };
 // Autotrax netlist written to `target`. The chooser is asked once for every
 // component block before any of it is written; when it answers nothing the
 // conversion ends at once as stopped and writes nothing more. Read and write
-// failures leave as IoError.
+// failures leave as IoError. What in the source cannot be read as a netlist
+// is reported to `diagnostics`; the target does not depend on it.
+ConversionResult ConvertNetlist(TextReader& source, TextWriter& target,
+                                const ConversionOptions& options, FootprintChooser& chooser,
+                                SourceDiagnostics& diagnostics);
 ConversionResult ConvertNetlist(TextReader& source, TextWriter& target,
                                 const ConversionOptions& options, FootprintChooser& chooser);
 

@@ -31,7 +31,7 @@ std::string_view WordFrom(std::string_view line, std::size_t from) {
 
 bool IsSignalLine(std::string_view line) {
   return line.starts_with(kSignalMarker) &&
-         (line.size() == kSignalMarker.size() || line[kSignalMarker.size()] == ' ');
+         (line.size() == kSignalMarker.size() || IsBlank(line[kSignalMarker.size()]));
 }
 
 std::string_view Designator(std::string_view line) { return line.substr(0, SkipWord(line, 0)); }
@@ -51,68 +51,104 @@ std::string FootprintName(std::string_view text) {
   return name;
 }
 
-std::size_t WrittenPinsLength(std::string_view line) {
-  const std::size_t lastStart = line.size() - 1;
-  std::size_t cut = line.size();
-  // At most two tokens can start at or after the last character.
-  for (int dropped = 0; dropped < 2 && cut > 0; ++dropped) {
-    const std::size_t space = line.rfind(' ', cut - 1);
-    if (space == std::string_view::npos || space + 1 < lastStart) break;
-    cut = space;
+std::string_view WrittenPins(std::string_view line) {
+  const std::size_t begin = SkipBlanks(line, 0);
+  std::size_t end = line.size();
+  while (end > begin && IsBlank(line[end - 1])) --end;
+  // The last token starts at the last character when it is one character
+  // long and ends the line: it is not taken, nor the blanks before it.
+  if (end == line.size() && end > begin && (end - 1 == begin || IsBlank(line[end - 2]))) {
+    --end;
+    while (end > begin && IsBlank(line[end - 1])) --end;
   }
-  return cut;
+  return line.substr(begin, end - begin);
 }
 
 namespace {
 
-// What each byte becomes in a pin line: "." turns into "-" and a space into
+// What each byte becomes in a pin line: "." turns into "-" and a blank into
 // the CR of a line break; everything else stays.
 constexpr std::array<char, 256> PinByteTable() {
   std::array<char, 256> table{};
   for (int c = 0; c < 256; ++c) table[c] = static_cast<char>(c);
   table['.'] = '-';
   table[' '] = 13;
+  table['\t'] = 13;
   return table;
 }
 
 constexpr std::array<char, 256> kPinByte = PinByteTable();
 
-char* WritePinBytes(const unsigned char* in, const unsigned char* end, char* out) {
-  // Branch-free: every byte writes its image and an LF, and a space keeps
-  // both (CR LF) while any other byte lets the next one overwrite the LF.
+// Where the writer is between two stretches of the pins: whether the last
+// byte was a blank, whether the token being written holds a ".", and how
+// many finished tokens held none.
+struct PinScan {
+  bool blank = false;
+  bool dot = false;
+  std::size_t undotted = 0;
+};
+
+char* WritePinBytes(const unsigned char* in, const unsigned char* end, char* out, PinScan& scan) {
+  // Branch-free: every byte writes its image and an LF; the first blank of
+  // a run keeps both (CR LF), a further blank lets the next byte overwrite
+  // them, and any other byte lets the next one overwrite the LF.
+  int blank = scan.blank, dot = scan.dot;
+  std::size_t undotted = scan.undotted;
   for (; in != end; ++in) {
+    const int isBlank = (*in == ' ') | (*in == '\t');
+    undotted += static_cast<std::size_t>(isBlank & ~blank & ~dot & 1);
+    dot = (dot | (*in == '.')) & ~isBlank & 1;
     out[0] = kPinByte[*in];
     out[1] = 10;
-    out += 1 + (*in == ' ');
+    out += 1 + isBlank - 2 * (isBlank & blank);
+    blank = isBlank;
   }
+  scan = {blank != 0, dot != 0, undotted};
   return out;
 }
 
 #ifdef __SSE2__
 // Sixteen bytes at a time: turn the dots into dashes in a register, store
-// the chunk, then, for each space in it, write CR LF over the space and the
-// rest of the chunk once more one place further on.
-const unsigned char* WritePinChunks(const unsigned char* in, const unsigned char* end,
-                                    char*& out) {
+// the chunk, then, for each blank in it, either write CR LF over the first
+// blank of a run and the rest of the chunk once more one place further on,
+// or write the rest of the chunk over a further blank of the run.
+const unsigned char* WritePinChunks(const unsigned char* in, const unsigned char* end, char*& out,
+                                    PinScan& scan) {
   const __m128i dot = _mm_set1_epi8('.');
   const __m128i space = _mm_set1_epi8(' ');
+  const __m128i tab = _mm_set1_epi8('\t');
   const __m128i dotToDash = _mm_set1_epi8('.' ^ '-');
   alignas(16) char chunk[32] = {};
   for (; end - in >= 16; in += 16) {
     __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-    bytes = _mm_xor_si128(bytes, _mm_and_si128(_mm_cmpeq_epi8(bytes, dot), dotToDash));
+    const __m128i dots = _mm_cmpeq_epi8(bytes, dot);
+    const auto blanks = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, space), _mm_cmpeq_epi8(bytes, tab))));
+    const auto dotBits = static_cast<unsigned>(_mm_movemask_epi8(dots));
+    bytes = _mm_xor_si128(bytes, _mm_and_si128(dots, dotToDash));
     _mm_store_si128(reinterpret_cast<__m128i*>(chunk), bytes);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
-    auto spaces = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, space)));
-    while (spaces != 0) {
-      const int at = __builtin_ctz(spaces);
-      spaces &= spaces - 1;
-      out[at] = 13;
-      out[at + 1] = 10;
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 2),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk + at + 1)));
-      ++out;
+    const unsigned further = blanks & ((blanks << 1) | (scan.blank ? 1u : 0u));
+    unsigned passed = 0;  // the bits up to the last blank handled
+    for (unsigned rest = blanks; rest != 0; rest &= rest - 1) {
+      const int at = __builtin_ctz(rest);
+      const unsigned bit = 1u << at;
+      const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk + at + 1));
+      if (further & bit) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), after);
+        --out;
+      } else {
+        if (!scan.dot && (dotBits & (bit - 1) & ~passed) == 0) ++scan.undotted;
+        scan.dot = false;
+        out[at] = 13;
+        out[at + 1] = 10;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 2), after);
+        ++out;
+      }
+      passed = (bit << 1) - 1;
     }
+    scan.dot = scan.dot || (dotBits & ~passed) != 0;
+    scan.blank = (blanks & 0x8000u) != 0;
     out += 16;
   }
   return in;
@@ -121,16 +157,19 @@ const unsigned char* WritePinChunks(const unsigned char* in, const unsigned char
 
 }  // namespace
 
-char* WritePinLines(std::string_view pins, char* out) {
+PinLines WritePinLines(std::string_view pins, char* out) {
   const auto* in = reinterpret_cast<const unsigned char*>(pins.data());
   const auto* end = in + pins.size();
+  PinScan scan;
 #ifdef __SSE2__
-  in = WritePinChunks(in, end, out);
+  in = WritePinChunks(in, end, out, scan);
 #endif
-  out = WritePinBytes(in, end, out);
+  out = WritePinBytes(in, end, out, scan);
+  // The pins end with a token, never with a blank.
+  if (!scan.dot) ++scan.undotted;
   out[0] = 13;
   out[1] = 10;
-  return out + 2;
+  return {out + 2, scan.undotted};
 }
 
 }  // namespace ferrovane::netlist_line

@@ -13,8 +13,8 @@ inline constexpr std::string_view kEndMarker = "*END*";
 inline constexpr std::string_view kSignalMarker = "*SIGNAL*";
 inline constexpr std::string_view kPromptPrefix = " Choose package for ";
 
-// True when the characters before the first space (or the whole line) are
-// "*SIGNAL*": the line opens a net.
+// True when the characters before the first space or tab (or the whole
+// line) are "*SIGNAL*": the line opens a net.
 bool IsSignalLine(std::string_view line);
 
 // The designator ends at the first space or tab; the part type is the next
@@ -29,19 +29,26 @@ std::string_view NetName(std::string_view line);
 // library names come padded with spaces, typed names may end anywhere.
 std::string FootprintName(std::string_view text);
 
-// Single spaces separate the pin tokens of a pin line, but a token is begun
-// only before the line's last character: a last token that starts there (a
-// lone final character, or the empty token after a trailing space) is not
-// written, nor the space before it. Answers how much of the line, of two
-// characters or more, is written.
-std::size_t WrittenPinsLength(std::string_view line);
+// Runs of spaces and tabs separate the pin tokens of a pin line, and blanks
+// before the first token are passed over; but a token is taken only when it
+// starts before the line's last character, so a lone final character (and
+// a line of one character) is never written. Answers the part of the line
+// that is written: from its first token to the end of its last taken token,
+// empty when no token is taken.
+std::string_view WrittenPins(std::string_view line);
 
-// Writes the pin tokens of `pins` as lines ending in CR LF, with every "."
-// turned into "-" (U1.7 becomes U1-7); `out` has room for
-// PinLinesRoom(size) bytes. Answers the end of what was written.
-char* WritePinLines(std::string_view pins, char* out);
-// The room WritePinLines needs: every space becomes CR LF, and whole chunks
-// of sixteen bytes are stored at a time.
+// What WritePinLines wrote.
+struct PinLines {
+  char* end;             // the end of what was written
+  std::size_t undotted;  // tokens without a ".", which are no pin references
+};
+
+// Writes the pin tokens of `pins`, a non-empty answer of WrittenPins, as
+// lines ending in CR LF, with every "." turned into "-" (U1.7 becomes U1-7);
+// `out` has room for PinLinesRoom(size) bytes.
+PinLines WritePinLines(std::string_view pins, char* out);
+// The room WritePinLines needs: every blank may become CR LF, and whole
+// chunks of sixteen bytes are stored at a time.
 constexpr std::size_t PinLinesRoom(std::size_t size) { return 2 * size + 2 + 32; }
 
 }  // namespace ferrovane::netlist_line

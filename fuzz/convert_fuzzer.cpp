@@ -38,13 +38,31 @@ class FuzzChooser final : public FootprintChooser {
   std::string_view answers_;
 };
 
+// Reports must come in order and name lines of the source.
+class CheckedDiagnostics final : public SourceDiagnostics {
+ public:
+  void Report(const SourceDiagnostic& diagnostic) override {
+    if (diagnostic.message.empty() || (diagnostic.line != 0 && diagnostic.line < last_))
+      std::abort();
+    if (diagnostic.line != 0) last_ = diagnostic.line;
+  }
+
+ private:
+  std::size_t last_ = 0;
+};
+
 void CheckPinWriter(std::string_view line) {
-  if (line.size() < 2) return;
-  const std::string_view pins = line.substr(0, netlist_line::WrittenPinsLength(line));
+  std::size_t undotted = 0;
+  const std::string expected = test::ReferencePinLines(line, &undotted);
+  const std::string_view pins = netlist_line::WrittenPins(line);
+  if (pins.empty()) {
+    if (!expected.empty()) std::abort();
+    return;
+  }
   std::string out(netlist_line::PinLinesRoom(pins.size()), '\0');
-  const char* end = netlist_line::WritePinLines(pins, out.data());
-  out.resize(static_cast<std::size_t>(end - out.data()));
-  if (out != test::ReferencePinLines(line)) std::abort();
+  const auto written = netlist_line::WritePinLines(pins, out.data());
+  out.resize(static_cast<std::size_t>(written.end - out.data()));
+  if (out != expected || written.undotted != undotted) std::abort();
 }
 
 }  // namespace
@@ -54,14 +72,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The first 32 bytes answer the chooser; the rest is the netlist.
   const std::string_view answers = input.substr(0, 32);
   const std::string_view netlist = input.substr(answers.size());
-  for (int combination = 0; combination < 4; ++combination) {
-    const ConversionOptions options{(combination & 1) != 0, (combination & 2) != 0};
+  for (int combination = 0; combination < 8; ++combination) {
+    const ConversionOptions options{(combination & 1) != 0, (combination & 2) != 0,
+                                    (combination & 4) != 0};
     MemorySource bytes(netlist);
     TextReader source(bytes, 1 + size % 64);
     MemorySink sink;
     TextWriter target(sink, 1 + size % 128);
     FuzzChooser chooser(answers);
-    ConvertNetlist(source, target, options, chooser);
+    CheckedDiagnostics diagnostics;
+    ConvertNetlist(source, target, options, chooser, diagnostics);
     target.Flush();
     if (!options.WriteComponents && !options.WriteNets && !sink.bytes().empty()) std::abort();
   }

@@ -6,18 +6,25 @@
 namespace ferrovane::test {
 
 // The pin loop written the plain way, position by position, to check the
-// converter's fast pin writer against: starting at the first character,
-// while the position is before the last character, take the characters up
-// to the next space (dots becoming dashes) as one line, then move past it.
-inline std::string ReferencePinLines(std::string_view line) {
+// converter's fast pin writer against: pass over spaces and tabs; while the
+// position is before the last character, take the characters up to the next
+// space or tab (dots becoming dashes) as one line, then pass over the blanks
+// after it. Counts the tokens without a dot into `undotted`.
+inline std::string ReferencePinLines(std::string_view line, std::size_t* undotted = nullptr) {
+  const auto blank = [&line](std::size_t at) { return line[at] == ' ' || line[at] == '\t'; };
   std::string written;
   std::size_t i = 0;
-  while (i + 1 < line.size()) {
-    std::size_t end = line.find(' ', i);
-    if (end == std::string_view::npos) end = line.size();
-    for (std::size_t k = i; k < end; ++k) written += line[k] == '.' ? '-' : line[k];
+  if (undotted) *undotted = 0;
+  for (;;) {
+    while (i < line.size() && blank(i)) ++i;
+    if (i + 1 >= line.size()) break;
+    bool dot = false;
+    for (; i < line.size() && !blank(i); ++i) {
+      dot = dot || line[i] == '.';
+      written += line[i] == '.' ? '-' : line[i];
+    }
     written += "\r\n";
-    i = end + 1;
+    if (undotted && !dot) ++*undotted;
   }
   return written;
 }

@@ -1,0 +1,43 @@
+#include "conversion/source_diagnostics.h"
+
+namespace ferrovane {
+
+namespace {
+
+// How the count of one kind reads: "7 pin lines outside a net in all".
+std::string_view KindInPlural(SourceProblem problem) {
+  switch (problem) {
+    case SourceProblem::MarkerWithText:
+      return "lines that begin with a marker and hold more text";
+    case SourceProblem::UnknownSection:
+      return "lines that name a section not known here";
+    case SourceProblem::NoSections:
+      return "sources without sections";
+    case SourceProblem::PinsOutsideNet:
+      return "pin lines outside a net, passed over";
+    case SourceProblem::PinWithoutDot:
+      return "lines with pin tokens without \".\"";
+  }
+  return "problems";
+}
+
+}  // namespace
+
+void LimitedDiagnostics::Report(const SourceDiagnostic& diagnostic) {
+  ++total_;
+  if (++counts_[static_cast<std::size_t>(diagnostic.problem)] <= kShownPerKind)
+    next_.Report(diagnostic);
+}
+
+void LimitedDiagnostics::Finish() {
+  for (std::size_t kind = 0; kind < kSourceProblemKinds; ++kind) {
+    const std::size_t count = counts_[kind];
+    if (count <= kShownPerKind) continue;
+    const auto problem = static_cast<SourceProblem>(kind);
+    next_.Report({problem, 0,
+                  std::to_string(count) + " " + std::string(KindInPlural(problem)) + " in all; " +
+                      std::to_string(count - kShownPerKind) + " more not shown"});
+  }
+}
+
+}  // namespace ferrovane

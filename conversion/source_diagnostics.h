@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace ferrovane {
+
+// What in a source the converter could not read as a PADS PCB netlist. The
+// target is written by the same rules whether anyone listens or not.
+enum class SourceProblem {
+  MarkerWithText,  // "*PART*       ITEMS": begins with a marker, holds more
+  UnknownSection,  // "*MISC*", "*CONNECTION*", "*REMARK*"
+  NoSections,      // not one "*PART*" or "*NET*" line: the target is empty
+  PinsOutsideNet,  // pin lines before any "*SIGNAL*" line, passed over
+  PinWithoutDot,   // a pin token that is no component "." pin reference
+};
+inline constexpr std::size_t kSourceProblemKinds = 5;
+
+struct SourceDiagnostic {
+  SourceProblem problem;
+  std::size_t line;  // counted from 1; 0 for the source as a whole
+  std::string message;
+};
+
+// Where the converter reports what it could not read. The desktop program
+// passes IgnoredDiagnostics; the command-line companion prints them.
+class SourceDiagnostics {
+ public:
+  virtual ~SourceDiagnostics() = default;
+  virtual void Report(const SourceDiagnostic& diagnostic) = 0;
+  // When false, the converter builds no reports at all.
+  virtual bool Listening() const { return true; }
+};
+
+class IgnoredDiagnostics final : public SourceDiagnostics {
+ public:
+  void Report(const SourceDiagnostic&) override {}
+  bool Listening() const override { return false; }
+};
+
+// Passes on the first few reports of each kind, counts the rest, and on
+// Finish reports once for each kind how many there were in all.
+class LimitedDiagnostics final : public SourceDiagnostics {
+ public:
+  static constexpr std::size_t kShownPerKind = 3;
+
+  explicit LimitedDiagnostics(SourceDiagnostics& next) : next_(next) {}
+
+  void Report(const SourceDiagnostic& diagnostic) override;
+  void Finish();
+  // Every report, shown or not.
+  std::size_t total() const { return total_; }
+
+ private:
+  SourceDiagnostics& next_;
+  std::array<std::size_t, kSourceProblemKinds> counts_{};
+  std::size_t total_ = 0;
+};
+
+}  // namespace ferrovane
