@@ -61,10 +61,9 @@ void BM_SortFootprintList(benchmark::State& state) {
   const auto names = GeneratedNames(static_cast<std::size_t>(state.range(0)));
   NoProgress progress;
   for (auto _ : state) {
-    MemoryFootprintList list;
-    list.AppendEntries(names);
-    SortFootprintList(list, progress);
-    benchmark::DoNotOptimize(list.Count());
+    auto entries = names;
+    SortFootprintList(entries, progress);
+    benchmark::DoNotOptimize(entries.data());
   }
 }
 BENCHMARK(BM_SortFootprintList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

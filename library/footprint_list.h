@@ -10,14 +10,13 @@ namespace ferrovane {
 // The footprint names offered for every component, with the current
 // footprint text. Entries are 8-bit strings in the order they were added,
 // duplicates allowed. The desktop program keeps them in the footprint
-// dialog's combo box, so the reader works in whole lists: it reads them
-// once, and hands a sorted or pruned list back in one piece.
+// dialog's combo box, so the reader works in whole lists: it takes them
+// once, and hands the sorted and pruned list back in one piece.
 class FootprintList {
  public:
   virtual ~FootprintList() = default;
 
   virtual std::size_t Count() const = 0;
-  virtual std::string Entry(std::size_t index) const = 0;
   virtual std::vector<std::string> Entries() const = 0;
   // Both take the entries by value, so a caller done with them moves them.
   virtual void AppendEntries(std::vector<std::string> entries) = 0;
@@ -31,7 +30,6 @@ class FootprintList {
 class MemoryFootprintList final : public FootprintList {
  public:
   std::size_t Count() const override { return entries_.size(); }
-  std::string Entry(std::size_t index) const override { return entries_.at(index); }
   std::vector<std::string> Entries() const override { return entries_; }
   void AppendEntries(std::vector<std::string> entries) override {
     if (entries_.empty()) {

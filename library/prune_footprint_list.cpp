@@ -16,11 +16,8 @@ bool IsFootprintName(const std::string& entry) {
 
 }  // namespace
 
-void PruneFootprintList(FootprintList& list) {
-  std::vector<std::string> entries = list.Entries();
-  const auto removed =
-      std::erase_if(entries, [](const std::string& entry) { return !IsFootprintName(entry); });
-  if (removed > 0) list.ReplaceEntries(std::move(entries));
+void PruneFootprintList(std::vector<std::string>& entries) {
+  std::erase_if(entries, [](const std::string& entry) { return !IsFootprintName(entry); });
 }
 
 }  // namespace ferrovane

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "library/footprint_library.h"
 #include "platform/block_reader.h"
@@ -39,9 +40,10 @@ void ReadNames(BlockReader& reader, std::vector<std::string>& names) {
   }
 }
 
-// Appends every name up to the closing block, or those before the failing
-// block when the library ends early.
-void AppendNames(ByteSource& bytes, const std::string& name, FootprintList& list) {
+// Every name up to the closing block. When the library ends early, the
+// names before the failing block are appended to the list as they are.
+std::vector<std::string> TakeNames(ByteSource& bytes, const std::string& name,
+                                   FootprintList& list) {
   std::vector<std::string> names;
   BlockReader reader(bytes, name);
   try {
@@ -50,33 +52,40 @@ void AppendNames(ByteSource& bytes, const std::string& name, FootprintList& list
     list.AppendEntries(std::move(names));
     throw;
   }
-  list.AppendEntries(std::move(names));
+  return names;
 }
 
-void OrderTheList(FootprintList& list, ProgressSink& progress) {
-  list.SetCurrentText(list.Count() > 0 ? list.Entry(0) : std::string());
-  SortFootprintList(list, progress);
-  PruneFootprintList(list);
+// The whole list is ordered and pruned here and handed back once: the combo
+// box that holds it in the desktop program rebuilds its items on every change.
+void AppendAndOrder(std::vector<std::string> names, FootprintList& list,
+                    ProgressSink& progress) {
+  std::vector<std::string> entries = list.Entries();
+  entries.insert(entries.end(), std::make_move_iterator(names.begin()),
+                 std::make_move_iterator(names.end()));
+  list.SetCurrentText(entries.empty() ? std::string() : entries.front());
+  SortFootprintList(entries, progress);
+  PruneFootprintList(entries);
+  list.ReplaceEntries(std::move(entries));
 }
 
 }  // namespace
 
 void ReadFootprintLibrary(ByteSource& bytes, const std::string& name, FootprintList& list,
                           ProgressSink& progress) {
-  AppendNames(bytes, name, list);
-  OrderTheList(list, progress);
+  AppendAndOrder(TakeNames(bytes, name, list), list, progress);
 }
 
 void ReadFootprintLibrary(const std::string& fileName, FootprintList& list,
                           ProgressSink& progress) {
+  std::vector<std::string> names;
   {
     // Read only: the reader never writes, and libraries are often read-only.
     // The file is closed before the list is ordered.
     File file = File::OpenForReading(fileName);
-    AppendNames(file, fileName, list);
+    names = TakeNames(file, fileName, list);
     file.Close();
   }
-  OrderTheList(list, progress);
+  AppendAndOrder(std::move(names), list, progress);
 }
 
 }  // namespace ferrovane

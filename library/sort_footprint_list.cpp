@@ -31,8 +31,7 @@ std::uint64_t KeyPrefix(std::string_view key) {
 
 }  // namespace
 
-void SortFootprintList(FootprintList& list, ProgressSink& progress) {
-  std::vector<std::string> entries = list.Entries();
+void SortFootprintList(std::vector<std::string>& entries, ProgressSink& progress) {
   const std::size_t count = entries.size();
   progress.Show(static_cast<int>(count));
   if (count > 0) {
@@ -66,7 +65,7 @@ void SortFootprintList(FootprintList& list, ProgressSink& progress) {
       std::vector<std::string> sorted;
       sorted.reserve(count);
       for (const auto& item : items) sorted.push_back(std::move(entries[item.index]));
-      list.ReplaceEntries(std::move(sorted));
+      entries = std::move(sorted);
     }
   }
   progress.Hide();

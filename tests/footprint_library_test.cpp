@@ -114,7 +114,7 @@ TEST(ReadFootprintLibrary, ProgressShownForTheSortAndHidden) {
   EXPECT_GE(progress.positions, 1);
   EXPECT_EQ(progress.last, 300);
 
-  MemoryFootprintList empty;
+  Names empty;
   RecordingProgress emptyProgress;
   SortFootprintList(empty, emptyProgress);
   EXPECT_EQ(emptyProgress.events, (Names{"show 0", "hide"}));

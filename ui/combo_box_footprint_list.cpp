@@ -16,10 +16,6 @@ std::size_t ComboBoxFootprintList::Count() const {
   return static_cast<std::size_t>(model_->rowCount());
 }
 
-std::string ComboBoxFootprintList::Entry(std::size_t index) const {
-  return ToBytes(model_->stringList().at(static_cast<qsizetype>(index)));
-}
-
 std::vector<std::string> ComboBoxFootprintList::Entries() const {
   const QStringList items = model_->stringList();
   std::vector<std::string> entries;

@@ -11,15 +11,14 @@ namespace ferrovane::ui {
 
 // The footprint list kept in a combo box: its items are the entries, its
 // edit text the current footprint text. The items live in a string list
-// model, so reading, sorting and pruning a whole library is one model reset
-// each, whatever the list's length. The edit text is kept across such
+// model, so a whole library read is one model reset, whatever the list's
+// length. The edit text is kept across such
 // resets: it is the user's, and changes only when set.
 class ComboBoxFootprintList final : public FootprintList {
  public:
   explicit ComboBoxFootprintList(QComboBox* comboBox);
 
   std::size_t Count() const override;
-  std::string Entry(std::size_t index) const override;
   std::vector<std::string> Entries() const override;
   void AppendEntries(std::vector<std::string> entries) override;
   void ReplaceEntries(std::vector<std::string> entries) override;
