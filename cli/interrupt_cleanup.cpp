@@ -2,21 +2,30 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
 #endif
+
+#include "platform/native_path.h"
 
 namespace ferrovane::cli {
 
 namespace {
 
-// The handler may only touch what is async-signal-safe: a fixed buffer.
-char pendingPath[4096];
+using NativeChar = std::filesystem::path::value_type;
+
+// The handler may only touch what is async-signal-safe: a fixed buffer that
+// holds the name as the system spells it (UTF-16 on Windows).
+NativeChar pendingPath[4096];
 volatile std::sig_atomic_t pending = 0;
 
 constexpr int kSignals[] = {
-    SIGINT, SIGTERM,
+    SIGINT,
+    SIGTERM,
 #ifndef _WIN32
     SIGHUP,
 #endif
@@ -25,7 +34,7 @@ constexpr int kSignals[] = {
 extern "C" void RemovePendingAndExit(int signal) {
   if (pending) {
 #ifdef _WIN32
-    std::remove(pendingPath);
+    ::_wunlink(pendingPath);
 #else
     ::unlink(pendingPath);
 #endif
@@ -37,8 +46,10 @@ extern "C" void RemovePendingAndExit(int signal) {
 }  // namespace
 
 InterruptCleanup::InterruptCleanup(const std::string& path) {
-  if (path.size() >= sizeof pendingPath) return;
-  std::memcpy(pendingPath, path.c_str(), path.size() + 1);
+  const std::filesystem::path native = NativePath(path);
+  const auto& name = native.native();
+  if (name.size() >= std::size(pendingPath)) return;
+  std::memcpy(pendingPath, name.c_str(), (name.size() + 1) * sizeof(NativeChar));
   pending = 1;
   for (int signal : kSignals) std::signal(signal, RemovePendingAndExit);
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace ferrovane {
 
+class Collator;
+
 // Compares footprint names the way the user's locale orders them, ignoring
-// letter case. Names are 8-bit text; bytes are taken as Latin-1.
+// letter case. Names are 8-bit text; bytes are taken as Latin-1 by ICU and as
+// the system code page on Windows.
 class Collation {
  public:
   // The collation of the user's locale, made once.
@@ -30,7 +34,7 @@ class Collation {
   void AppendSortKey(std::string_view text, std::string& keys) const;
 
  private:
-  void* collator_ = nullptr;
+  std::unique_ptr<const Collator> collator_;
 };
 
 // The locale the user's collation follows, from LC_ALL, LC_COLLATE or LANG

@@ -1,16 +1,13 @@
+// ICU's collation, on every system but Windows.
 #include <unicode/ucol.h>
 
-#include <cstdlib>
 #include <stdexcept>
-#include <vector>
 
-#include "platform/collation.h"
+#include "platform/collator.h"
 
 namespace ferrovane {
 
 namespace {
-
-UCollator* AsCollator(void* collator) { return static_cast<UCollator*>(collator); }
 
 // Latin-1 bytes are the first 256 code points.
 std::u16string Latin1(std::string_view text) {
@@ -20,74 +17,55 @@ std::u16string Latin1(std::string_view text) {
   return wide;
 }
 
-UCollator* OpenCollator(const std::string& locale) {
-  UErrorCode status = U_ZERO_ERROR;
-  UCollator* collator = ucol_open(locale.c_str(), &status);
-  if (U_FAILURE(status)) {
-    status = U_ZERO_ERROR;
-    collator = ucol_open("", &status);
+class IcuCollator final : public Collator {
+ public:
+  explicit IcuCollator(const std::string& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    collator_ = ucol_open(locale.c_str(), &status);
+    if (U_FAILURE(status)) {
+      status = U_ZERO_ERROR;
+      collator_ = ucol_open("", &status);
+    }
+    if (U_FAILURE(status)) throw std::runtime_error("no collation available");
+    // Secondary strength: accents count, letter case does not.
+    ucol_setStrength(collator_, UCOL_SECONDARY);
   }
-  if (U_FAILURE(status)) throw std::runtime_error("no collation available");
-  // Secondary strength: accents count, letter case does not.
-  ucol_setStrength(collator, UCOL_SECONDARY);
-  return collator;
-}
+  ~IcuCollator() override { ucol_close(collator_); }
+  IcuCollator(const IcuCollator&) = delete;
+  IcuCollator& operator=(const IcuCollator&) = delete;
+
+  int Compare(std::string_view first, std::string_view second) const override {
+    const std::u16string a = Latin1(first), b = Latin1(second);
+    return ucol_strcoll(collator_, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                        static_cast<int32_t>(b.size()));
+  }
+
+  void AppendSortKey(std::string_view text, std::string& keys) const override {
+    const std::u16string wide = Latin1(text);
+    const std::size_t start = keys.size();
+    keys.resize(start + wide.size() * 4 + 16);
+    for (;;) {
+      const auto room = static_cast<int32_t>(keys.size() - start);
+      const int32_t length =
+          ucol_getSortKey(collator_, wide.data(), static_cast<int32_t>(wide.size()),
+                          reinterpret_cast<uint8_t*>(keys.data() + start), room);
+      // The length counts the closing zero byte, which the key does not need.
+      if (length <= room) {
+        keys.resize(start + (length > 0 ? static_cast<std::size_t>(length) - 1 : 0));
+        return;
+      }
+      keys.resize(start + static_cast<std::size_t>(length));
+    }
+  }
+
+ private:
+  UCollator* collator_ = nullptr;
+};
 
 }  // namespace
 
-std::string UserCollationLocale() {
-  const char* value = nullptr;
-  for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG"}) {
-    value = std::getenv(variable);
-    if (value && *value) break;
-  }
-  std::string locale = value ? value : "";
-  const auto dot = locale.find('.');
-  if (dot != std::string::npos) {
-    const auto modifier = locale.find('@', dot);
-    locale = locale.substr(0, dot) + (modifier == std::string::npos ? "" : locale.substr(modifier));
-  }
-  if (locale == "C" || locale == "POSIX") locale.clear();
-  return locale;
-}
-
-const Collation& Collation::ForUser() {
-  static const Collation user(UserCollationLocale());
-  return user;
-}
-
-Collation::Collation(const std::string& locale) : collator_(OpenCollator(locale)) {}
-
-Collation::~Collation() { ucol_close(AsCollator(collator_)); }
-
-int Collation::Compare(std::string_view first, std::string_view second) const {
-  const std::u16string a = Latin1(first), b = Latin1(second);
-  return ucol_strcoll(AsCollator(collator_), a.data(), static_cast<int32_t>(a.size()), b.data(),
-                      static_cast<int32_t>(b.size()));
-}
-
-std::string Collation::SortKey(std::string_view text) const {
-  std::string key;
-  AppendSortKey(text, key);
-  return key;
-}
-
-void Collation::AppendSortKey(std::string_view text, std::string& keys) const {
-  const std::u16string wide = Latin1(text);
-  const std::size_t start = keys.size();
-  keys.resize(start + wide.size() * 4 + 16);
-  for (;;) {
-    const auto room = static_cast<int32_t>(keys.size() - start);
-    const int32_t length =
-        ucol_getSortKey(AsCollator(collator_), wide.data(), static_cast<int32_t>(wide.size()),
-                        reinterpret_cast<uint8_t*>(keys.data() + start), room);
-    // The length counts the closing zero byte, which the key does not need.
-    if (length <= room) {
-      keys.resize(start + (length > 0 ? static_cast<std::size_t>(length) - 1 : 0));
-      return;
-    }
-    keys.resize(start + static_cast<std::size_t>(length));
-  }
+std::unique_ptr<const Collator> MakeCollator(const std::string& locale) {
+  return std::make_unique<IcuCollator>(locale);
 }
 
 }  // namespace ferrovane

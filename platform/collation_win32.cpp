@@ -3,44 +3,41 @@
 
 #include <stdexcept>
 
-#include "platform/collation.h"
+#include "platform/collator.h"
 
 namespace ferrovane {
 
-std::string UserCollationLocale() { return {}; }
+namespace {
 
-const Collation& Collation::ForUser() {
-  static const Collation user(UserCollationLocale());
-  return user;
-}
+class WindowsCollator final : public Collator {
+ public:
+  int Compare(std::string_view first, std::string_view second) const override {
+    const int result = ::CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, first.data(),
+                                        static_cast<int>(first.size()), second.data(),
+                                        static_cast<int>(second.size()));
+    if (result == 0) throw std::runtime_error("CompareStringA failed");
+    return result - CSTR_EQUAL;
+  }
 
-Collation::Collation(const std::string&) {}
+  void AppendSortKey(std::string_view text, std::string& keys) const override {
+    if (text.empty())
+      return;  // the empty key, before every other; LCMapStringA takes no empty text
+    constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
+    const int length = static_cast<int>(text.size());
+    const int size = ::LCMapStringA(LOCALE_USER_DEFAULT, kFlags, text.data(), length, nullptr, 0);
+    if (size == 0) throw std::runtime_error("LCMapStringA failed");
+    const std::size_t start = keys.size();
+    keys.resize(start + static_cast<std::size_t>(size));
+    ::LCMapStringA(LOCALE_USER_DEFAULT, kFlags, text.data(), length, keys.data() + start, size);
+    keys.pop_back();  // the closing zero byte
+  }
+};
 
-Collation::~Collation() = default;
+}  // namespace
 
-int Collation::Compare(std::string_view first, std::string_view second) const {
-  const int result =
-      ::CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, first.data(),
-                       static_cast<int>(first.size()), second.data(), static_cast<int>(second.size()));
-  if (result == 0) throw std::runtime_error("CompareStringA failed");
-  return result - CSTR_EQUAL;
-}
-
-std::string Collation::SortKey(std::string_view text) const {
-  std::string key;
-  AppendSortKey(text, key);
-  return key;
-}
-
-void Collation::AppendSortKey(std::string_view text, std::string& keys) const {
-  const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
-  const int size = ::LCMapStringA(LOCALE_USER_DEFAULT, flags, text.data(),
-                                  static_cast<int>(text.size()), nullptr, 0);
-  const std::size_t start = keys.size();
-  keys.resize(start + static_cast<std::size_t>(size));
-  ::LCMapStringA(LOCALE_USER_DEFAULT, flags, text.data(), static_cast<int>(text.size()),
-                 keys.data() + start, size);
-  if (keys.size() > start) keys.pop_back();  // the closing zero byte
+// Windows has a user locale of its own, set in the system's settings.
+std::unique_ptr<const Collator> MakeCollator(const std::string&) {
+  return std::make_unique<WindowsCollator>();
 }
 
 }  // namespace ferrovane

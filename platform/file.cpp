@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/io_error.h"
+#include "platform/native_path.h"
 #include "platform/system_calls.h"
 
 namespace ferrovane {
@@ -14,13 +15,16 @@ namespace {
 // One call moves at most this much, which every system accepts.
 constexpr std::size_t kMaxTransfer = 1 << 30;
 
-int OpenChecked(const std::string& path, int flags) {
-  if (path.empty()) throw IoError(io_code::kInvalidFilename, path);
+// Errors name `name`, which is the path itself but for temporary files.
+int OpenChecked(const std::string& path, int flags, const std::string& name) {
+  if (path.empty()) throw IoError(io_code::kInvalidFilename, name);
+  const std::filesystem::path native = NativePath(path);
   int descriptor;
   do {
-    descriptor = FV_OPEN(path.c_str(), flags | FV_BINARY | FV_CLOEXEC, 0666);
+    ClearLastSystemError();
+    descriptor = FV_OPEN(native.c_str(), flags | FV_BINARY | FV_CLOEXEC, 0666);
   } while (descriptor < 0 && errno == EINTR);
-  if (descriptor < 0) throw SystemIoError(errno, path);
+  if (descriptor < 0) throw LastSystemIoError(name);
   return descriptor;
 }
 
@@ -30,14 +34,16 @@ File::File(int descriptor, std::string name, bool owned)
     : descriptor_(descriptor), name_(std::move(name)), owned_(owned) {}
 
 File File::OpenForReading(const std::string& path) {
-  return File(OpenChecked(path, O_RDONLY), path, true);
+  return File(OpenChecked(path, O_RDONLY, path), path, true);
 }
 
 File File::CreateForWriting(const std::string& path) {
-  return File(OpenChecked(path, O_WRONLY | O_CREAT | O_TRUNC), path, true);
+  return File(OpenChecked(path, O_WRONLY | O_CREAT | O_TRUNC, path), path, true);
 }
 
-File File::Adopt(int descriptor, std::string name) { return File(descriptor, std::move(name), true); }
+File File::CreateNew(const std::string& path, std::string name) {
+  return File(OpenChecked(path, O_WRONLY | O_CREAT | O_EXCL, name), std::move(name), true);
+}
 
 File File::StandardInput() {
 #ifdef _WIN32
@@ -78,19 +84,21 @@ void File::Release() noexcept {
 std::size_t File::ReadSome(char* buffer, std::size_t size) {
   if (size > kMaxTransfer) size = kMaxTransfer;
   for (;;) {
+    ClearLastSystemError();
     const auto count = FV_READ(descriptor_, buffer, static_cast<unsigned>(size));
     if (count >= 0) return static_cast<std::size_t>(count);
-    if (errno != EINTR) throw SystemIoError(errno, name_);
+    if (errno != EINTR) throw LastSystemIoError(name_);
   }
 }
 
 void File::WriteAll(const char* data, std::size_t size) {
   while (size > 0) {
     const std::size_t chunk = size > kMaxTransfer ? kMaxTransfer : size;
+    ClearLastSystemError();
     const auto count = FV_WRITE(descriptor_, data, static_cast<unsigned>(chunk));
     if (count < 0) {
       if (errno == EINTR) continue;
-      throw SystemIoError(errno, name_);
+      throw LastSystemIoError(name_);
     }
     // A write that moves nothing would loop for ever; it means the device is full.
     if (count == 0) throw IoError(io_code::kDiskFull, name_);
@@ -100,11 +108,12 @@ void File::WriteAll(const char* data, std::size_t size) {
 }
 
 void File::Sync() {
+  ClearLastSystemError();
 #ifdef _WIN32
-  if (::_commit(descriptor_) != 0) throw SystemIoError(errno, name_);
+  if (::_commit(descriptor_) != 0) throw LastSystemIoError(name_);
 #else
   if (::fsync(descriptor_) != 0 && errno != EINVAL && errno != EROFS)
-    throw SystemIoError(errno, name_);
+    throw LastSystemIoError(name_);
 #endif
 }
 
@@ -113,7 +122,8 @@ void File::Close() {
   const int descriptor = std::exchange(descriptor_, -1);
   if (!owned_) return;
   // On Linux the descriptor is gone even when close fails, so never retry.
-  if (FV_CLOSE(descriptor) != 0 && errno != EINTR) throw SystemIoError(errno, name_);
+  ClearLastSystemError();
+  if (FV_CLOSE(descriptor) != 0 && errno != EINTR) throw LastSystemIoError(name_);
 }
 
 bool File::IsTerminal() const { return descriptor_ >= 0 && FV_ISATTY(descriptor_) != 0; }

@@ -13,8 +13,8 @@ class File final : public ByteSource, public ByteSink {
   static File OpenForReading(const std::string& path);
   // Creates the file, or empties an existing one, for writing.
   static File CreateForWriting(const std::string& path);
-  // Takes over a descriptor opened elsewhere; `name` is what errors show.
-  static File Adopt(int descriptor, std::string name);
+  // Creates a file that must not exist yet; `name` is what errors show.
+  static File CreateNew(const std::string& path, std::string name);
   // The process's standard streams; closing them leaves the descriptor open.
   static File StandardInput();
   static File StandardOutput();

@@ -1,101 +1,96 @@
 #include "platform/replacing_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <sys/stat.h>
+#include <filesystem>
+#include <random>
 
 #include "platform/io_error.h"
-#include "platform/system_calls.h"
+#include "platform/native_path.h"
 
 #ifdef _WIN32
 #include <windows.h>
-#else
-#include <unistd.h>
 #endif
 
 namespace ferrovane {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-std::string TemporaryPattern(const std::string& target) {
-  const auto slash = target.find_last_of("/\\");
-  const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  return folder + "." + base + ".XXXXXX";
+// ".out.net.k3v9qz" beside "out.net": hidden on Linux, and in the same folder
+// so that the rename stays on one file system.
+std::string TemporaryName(const std::string& target, std::mt19937& random) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string suffix(6, 'x');
+  for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
+  const fs::path path = NativePath(target);
+  return NameOf(path.parent_path() / ("." + NameOf(path.filename()) + "." + suffix));
 }
 
-// The new file keeps the mode of the file it replaces; a new file gets the
-// mode the user's umask gives.
-void SetMode(int descriptor, const std::string& target) {
-#ifndef _WIN32
-  struct stat info {};
-  mode_t mode;
-  if (::stat(target.c_str(), &info) == 0) {
-    mode = info.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
+File CreateTemporary(const std::string& target, std::string& temporary) {
+  std::random_device seed;
+  std::mt19937 random(seed());
+  for (int attempt = 0;; ++attempt) {
+    temporary = TemporaryName(target, random);
+    try {
+      return File::CreateNew(temporary, target);
+    } catch (const IoError&) {
+      // Another file took the name; anything else is the target's failure.
+      std::error_code ignored;
+      if (attempt == 100 || !fs::exists(NativePath(temporary), ignored)) {
+        temporary.clear();
+        throw;
+      }
+    }
   }
-  ::fchmod(descriptor, mode);
+}
+
+// The new file keeps the permissions of the file it replaces. Windows keeps
+// only a read-only mark, and a read-only file is not replaced at all.
+void KeepPermissions(const std::string& temporary, const std::string& target) {
+#ifndef _WIN32
+  std::error_code error;
+  const fs::file_status status = fs::status(NativePath(target), error);
+  if (!error && fs::exists(status))
+    fs::permissions(NativePath(temporary), status.permissions(), error);
 #else
-  (void)descriptor;
+  (void)temporary;
   (void)target;
 #endif
 }
 
-int CreateTemporary(std::string& pattern) {
+void RenameOver(const std::string& from, const std::string& to) {
 #ifdef _WIN32
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = pattern;
-    if (::_mktemp_s(name.data(), name.size() + 1) != 0) break;
-    const int descriptor =
-        FV_OPEN(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | FV_BINARY | FV_CLOEXEC, 0666);
-    if (descriptor >= 0 || errno != EEXIST) {
-      pattern = name;
-      return descriptor;
-    }
-  }
-  errno = EEXIST;
-  return -1;
+  // std::filesystem::rename answers EIO for most of Windows' errors; the
+  // system's own error tells a sharing violation from a full disk.
+  if (!::MoveFileExW(NativePath(from).c_str(), NativePath(to).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    throw SystemIoError(std::error_code(static_cast<int>(::GetLastError()), std::system_category()),
+                        to);
 #else
-  return ::mkstemp(pattern.data());
-#endif
-}
-
-bool RenameOver(const std::string& from, const std::string& to) {
-#ifdef _WIN32
-  return ::MoveFileExA(from.c_str(), to.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-  return std::rename(from.c_str(), to.c_str()) == 0;
+  std::error_code error;
+  fs::rename(NativePath(from), NativePath(to), error);
+  if (error) throw SystemIoError(error.value(), to);
 #endif
 }
 
 }  // namespace
 
 ReplacingFile::ReplacingFile(std::string target)
-    : target_(std::move(target)), temporary_(TemporaryPattern(target_)) {
-  const int descriptor = CreateTemporary(temporary_);
-  if (descriptor < 0) {
-    const int err = errno;
-    temporary_.clear();
-    throw SystemIoError(err, target_);
-  }
-  file_ = File::Adopt(descriptor, target_);
-  SetMode(descriptor, target_);
+    : target_(std::move(target)), file_(CreateTemporary(target_, temporary_)) {
+  KeepPermissions(temporary_, target_);
 }
 
 ReplacingFile::~ReplacingFile() {
   if (committed_ || temporary_.empty()) return;
   file_ = File();  // closes the temporary file before removing it
-  std::remove(temporary_.c_str());
+  std::error_code ignored;
+  fs::remove(NativePath(temporary_), ignored);
 }
 
 void ReplacingFile::Commit() {
   file_.Sync();
   file_.Close();
-  if (!RenameOver(temporary_, target_)) throw SystemIoError(errno, target_);
+  RenameOver(temporary_, target_);
   committed_ = true;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 // The few descriptor calls the file layer uses, under one spelling on POSIX
-// systems and on Windows' C run-time library.
+// systems and on Windows' C run-time library, which takes UTF-16 names.
 #ifdef _WIN32
 #include <io.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#define FV_OPEN ::_open
+#define FV_OPEN ::_wopen
 #define FV_READ ::_read
 #define FV_WRITE ::_write
 #define FV_CLOSE ::_close

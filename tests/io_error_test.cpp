@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/system_error_codes.h"
 #include "tests/test_files.h"
 
 namespace ferrovane {
@@ -20,6 +21,7 @@ TEST(IoError, MessagesFollowTheCodeTable) {
     const IoError error(code);
     EXPECT_EQ(error.code(), code);
     EXPECT_STREQ(error.what(), message);
+    EXPECT_FALSE(error.cause()) << "the run-time library's own error has no system cause";
   }
 }
 
@@ -42,17 +44,49 @@ TEST(IoError, SystemErrorsMapToCodes) {
       {EROFS, inDir, 5, "File access denied"},
       {EISDIR, inDir, 5, "File access denied"},
       {ENOSPC, inDir, 101, "Disk full"},
-      // EIO shares its number with the access-denied code but not its message.
-      {EIO, inDir, EIO, "I/O error 5"},
-      {ENXIO, inDir, ENXIO, "I/O error 6"},
+      // EIO shares its number with the access-denied code but neither its
+      // code nor its message.
+      {EIO, inDir, io_code::kSystemError, "I/O error 5"},
+      {ENXIO, inDir, io_code::kSystemError, "I/O error 6"},
   };
   for (const auto& c : cases) {
     const IoError error = SystemIoError(c.err, c.path);
     EXPECT_EQ(error.code(), c.code) << c.err;
     EXPECT_STREQ(error.what(), c.message) << c.err;
+    EXPECT_EQ(error.cause(), std::error_code(c.err, std::generic_category()));
     EXPECT_EQ(error.fileName(), c.path);
   }
 }
+
+// Windows' system error codes, checked on every system since the mapping is
+// plain numbers.
+TEST(IoError, WindowsErrorsMapToCodes) {
+  const std::pair<int, int> cases[] = {
+      {2, io_code::kFileNotFound},         // ERROR_FILE_NOT_FOUND
+      {3, io_code::kInvalidFilename},      // ERROR_PATH_NOT_FOUND
+      {123, io_code::kInvalidFilename},    // ERROR_INVALID_NAME
+      {4, io_code::kTooManyOpenFiles},     // ERROR_TOO_MANY_OPEN_FILES
+      {5, io_code::kFileAccessDenied},     // ERROR_ACCESS_DENIED
+      {32, io_code::kFileAccessDenied},    // ERROR_SHARING_VIOLATION
+      {33, io_code::kFileAccessDenied},    // ERROR_LOCK_VIOLATION
+      {38, io_code::kReadBeyondEndOfFile}, // ERROR_HANDLE_EOF
+      {39, io_code::kDiskFull},            // ERROR_HANDLE_DISK_FULL
+      {112, io_code::kDiskFull},           // ERROR_DISK_FULL
+      {21, io_code::kSystemError},         // ERROR_NOT_READY
+      {1117, io_code::kSystemError},       // ERROR_IO_DEVICE
+  };
+  for (const auto& [windowsError, code] : cases)
+    EXPECT_EQ(IoCodeOfWindowsError(windowsError), code) << windowsError;
+}
+
+#ifdef _WIN32
+TEST(IoError, WindowsErrorOutsideTheTableShowsItsNumber) {
+  const IoError error = SystemIoError(std::error_code(21, std::system_category()), "a.net");
+  EXPECT_EQ(error.code(), io_code::kSystemError);
+  EXPECT_STREQ(error.what(), "I/O error 21");
+  EXPECT_EQ(error.cause().value(), 21);
+}
+#endif
 
 TEST(IoError, FullStopAddedAfterCharactersAboveDot) {
   EXPECT_EQ(WithFullStop("File not found"), "File not found.");

@@ -117,6 +117,7 @@ TEST(TextReader, ReadsAFileAndNamesItInErrors) {
   } catch (const IoError& error) {
     EXPECT_EQ(error.code(), 2);
     EXPECT_STREQ(error.what(), "File not found");
+    EXPECT_TRUE(error.cause()) << "the system's own error travels with it";
     EXPECT_EQ(error.fileName(), dir.File("missing.net"));
   }
 }
