@@ -30,6 +30,8 @@ void LimitedDiagnostics::Report(const SourceDiagnostic& diagnostic) {
 }
 
 void LimitedDiagnostics::Finish() {
+  if (finished_) return;
+  finished_ = true;
   for (std::size_t kind = 0; kind < kSourceProblemKinds; ++kind) {
     const std::size_t count = counts_[kind];
     if (count <= kShownPerKind) continue;

@@ -49,6 +49,7 @@ class LimitedDiagnostics final : public SourceDiagnostics {
   explicit LimitedDiagnostics(SourceDiagnostics& next) : next_(next) {}
 
   void Report(const SourceDiagnostic& diagnostic) override;
+  // Reports the counts; later calls do nothing.
   void Finish();
   // Every report, shown or not.
   std::size_t total() const { return total_; }
@@ -57,6 +58,7 @@ class LimitedDiagnostics final : public SourceDiagnostics {
   SourceDiagnostics& next_;
   std::array<std::size_t, kSourceProblemKinds> counts_{};
   std::size_t total_ = 0;
+  bool finished_ = false;
 };
 
 }  // namespace ferrovane

@@ -7,13 +7,12 @@
 #include <QMenuBar>
 #include <QProgressBar>
 
+#include "conversion/convert_netlist_files.h"
 #include "library/footprint_library.h"
-#include "platform/file_system.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/error_box.h"
-#include "ui/netlist_files.h"
 #include "ui/window_design.h"
 
 TForm1* Form1 = nullptr;
@@ -134,14 +133,15 @@ void TForm1::ProcessNetlist1Click() {
     if (!ShowFileDialog(OpenDialog1, 3, QStringLiteral("Choose Source Net List"), source)) return;
     if (!ShowFileDialog(SaveDialog1, 1, QStringLiteral("Choose Output Net List file"), target))
       return;
-    // Creating the target would empty the source before it is read.
-    if (ferrovane::SameFile(source, target)) {
-      ferrovane::ui::ShowErrorBox(
-          this, "The output net list is the source net list; choose another file");
-      return;
-    }
-    const ferrovane::ConversionOptions options{CheckBox1->isChecked(), CheckBox2->isChecked()};
-    ferrovane::ui::ConvertNetlistFiles(source, target, options, *Form2);
+    // The target is written in place and keeps what was written; a target
+    // that is the source is refused before anything is opened.
+    ferrovane::NetlistFileConversion conversion;
+    conversion.source.name = source;
+    conversion.target.name = target;
+    conversion.writing = ferrovane::TargetWriting::InPlace;
+    conversion.options = {CheckBox1->isChecked(), CheckBox2->isChecked()};
+    ferrovane::IgnoredDiagnostics diagnostics;
+    ferrovane::ConvertNetlistFiles(conversion, *Form2, diagnostics);
   });
 }
 
