@@ -57,6 +57,30 @@ void BM_ConvertNetlist(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertNetlist)->Unit(benchmark::kMillisecond);
 
+// Counts the reports, as the command-line companion listens to them.
+class CountingDiagnostics final : public SourceDiagnostics {
+ public:
+  void Report(const SourceDiagnostic&) override { ++reports; }
+  std::size_t reports = 0;
+};
+
+void BM_ConvertNetlistListening(benchmark::State& state) {
+  FixedChooser chooser;
+  for (auto _ : state) {
+    MemorySource bytes(Netlist());
+    TextReader source(bytes);
+    CountingSink sink;
+    TextWriter target(sink);
+    CountingDiagnostics diagnostics;
+    ConvertNetlist(source, target, ConversionOptions{}, chooser, diagnostics);
+    target.Flush();
+    benchmark::DoNotOptimize(sink.bytes);
+    benchmark::DoNotOptimize(diagnostics.reports);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Netlist().size()));
+}
+BENCHMARK(BM_ConvertNetlistListening)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace ferrovane
 

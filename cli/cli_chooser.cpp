@@ -1,6 +1,5 @@
 #include "cli/cli_chooser.h"
 
-#include <istream>
 #include <ostream>
 
 namespace ferrovane::cli {
@@ -12,26 +11,35 @@ std::string Quoted(std::string_view designator) { return "\"" + std::string(desi
 }  // namespace
 
 std::optional<std::string> CliChooser::ChooseFootprint(const FootprintQuestion& question) {
-  if (settings_.map) {
-    if (auto text = settings_.map->Find(question.designator)) return text;
-    if (auto text = settings_.map->Find(question.partType)) return text;
-  }
+  if (auto text = FromMap(question)) return text;
+  // PADS part lines carry the PCB decal after the part type: 74HC00@DIP14.
+  const std::size_t at = question.partType.find('@');
+  if (settings_.decal && at != std::string_view::npos && at + 1 < question.partType.size())
+    return std::string(question.partType.substr(at + 1));
   if (settings_.footprint) return settings_.footprint;
   if (settings_.answers && settings_.prompts) return Ask(question);
   stopReason_ = "no footprint for " + Quoted(question.designator) +
-                " (give one with --map or --footprint)";
+                " (give one with --map, --decal or --footprint)";
+  return std::nullopt;
+}
+
+std::optional<std::string> CliChooser::FromMap(const FootprintQuestion& question) const {
+  if (!settings_.map) return std::nullopt;
+  if (auto text = settings_.map->Find(question.designator)) return text;
+  if (auto text = settings_.map->Find(question.partType)) return text;
+  const std::size_t at = question.partType.find('@');
+  if (at != std::string_view::npos) return settings_.map->Find(question.partType.substr(0, at));
   return std::nullopt;
 }
 
 std::optional<std::string> CliChooser::Ask(const FootprintQuestion& question) {
   *settings_.prompts << question.prompt << '\n' << std::flush;
-  std::string answer;
-  if (!std::getline(*settings_.answers, answer)) {
+  std::string_view answer;
+  if (!settings_.answers->ReadLine(answer)) {
     stopReason_ = "stopped at " + Quoted(question.designator);
     return std::nullopt;
   }
-  if (!answer.empty() && answer.back() == '\r') answer.pop_back();
-  return answer;
+  return std::string(answer);
 }
 
 }  // namespace ferrovane::cli

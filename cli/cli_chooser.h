@@ -6,19 +6,22 @@
 
 #include "cli/footprint_map.h"
 #include "conversion/footprint_chooser.h"
+#include "platform/text_reader.h"
 
 namespace ferrovane::cli {
 
 // The command-line chooser. For each component it answers, in this order:
-// the map's entry for the designator, the map's entry for the part type, the
-// --footprint text, and, when it may ask, the answer typed at the prompt.
-// Otherwise it stops and remembers why.
+// the map's entry for the designator; the map's entry for the whole part
+// type, then for the part type before "@"; with --decal, the decal after
+// "@"; the --footprint text; and, when it may ask, the answer typed at the
+// prompt. Otherwise it stops and remembers why.
 class CliChooser final : public FootprintChooser {
  public:
   struct Settings {
     const FootprintMap* map = nullptr;
     std::optional<std::string> footprint;
-    std::istream* answers = nullptr;  // set when a user is there to ask
+    bool decal = false;
+    TextReader* answers = nullptr;  // set when a user is there to ask
     std::ostream* prompts = nullptr;
   };
 
@@ -30,6 +33,7 @@ class CliChooser final : public FootprintChooser {
   const std::string& stopReason() const { return stopReason_; }
 
  private:
+  std::optional<std::string> FromMap(const FootprintQuestion& question) const;
   std::optional<std::string> Ask(const FootprintQuestion& question);
 
   Settings settings_;

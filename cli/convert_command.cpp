@@ -1,18 +1,16 @@
 #include "cli/convert_command.h"
 
-#include <iostream>
 #include <memory>
+#include <ostream>
 
 #include "cli/cli_chooser.h"
 #include "cli/exit_status.h"
 #include "cli/footprint_map.h"
 #include "cli/interrupt_cleanup.h"
-#include "platform/file.h"
-#include "platform/file_system.h"
+#include "cli/warning_printer.h"
+#include "conversion/convert_netlist_files.h"
 #include "platform/io_error.h"
-#include "platform/replacing_file.h"
 #include "platform/text_reader.h"
-#include "platform/text_writer.h"
 
 namespace ferrovane::cli {
 
@@ -20,59 +18,31 @@ namespace {
 
 constexpr std::string_view kStandardStream = "-";
 
-// Where the converted netlist goes. A regular file, or one not there yet, is
-// written beside itself and put in place only when the conversion completed;
-// a device or a pipe, and standard output, are written straight.
-class TargetFile {
- public:
-  explicit TargetFile(const std::string& name) {
-    if (name == kStandardStream) {
-      direct_ = File::StandardOutput();
-      return;
-    }
-    const std::string path = FollowLinks(name);
-    if (KindOf(path) == PathKind::Other) {
-      direct_ = File::CreateForWriting(path);
-      return;
-    }
-    replacing_ = std::make_unique<ReplacingFile>(path);
-    cleanup_ = std::make_unique<InterruptCleanup>(replacing_->temporaryPath());
+NetlistFileConversion FileConversion(const ConvertArguments& arguments, Console& console) {
+  NetlistFileConversion conversion;
+  conversion.source.name = arguments.source;
+  conversion.target.name = arguments.target;
+  if (arguments.source == kStandardStream) {
+    conversion.source = {"standard input", &console.input};
   }
-
-  File& file() { return replacing_ ? replacing_->file() : direct_; }
-
-  void Commit() {
-    if (replacing_) {
-      replacing_->Commit();
-    } else {
-      direct_.Close();
-    }
+  if (arguments.target == kStandardStream) {
+    conversion.target = {"standard output", &console.output};
   }
-
- private:
-  File direct_;
-  std::unique_ptr<ReplacingFile> replacing_;
-  std::unique_ptr<InterruptCleanup> cleanup_;
-};
-
-File OpenSource(const std::string& name) {
-  return name == kStandardStream ? File::StandardInput() : File::OpenForReading(name);
+  conversion.writing = TargetWriting::OnCompletion;
+  conversion.options = arguments.options;
+  conversion.options.SplitDecals = arguments.decal;
+  return conversion;
 }
 
-CliChooser::Settings ChooserSettings(const ConvertArguments& arguments, const FootprintMap* map) {
-  CliChooser::Settings settings{map, arguments.footprint};
-  // Standard input can answer only when it is a terminal and not the source.
-  const bool canAsk = arguments.source != kStandardStream && File::StandardInput().IsTerminal();
-  if (canAsk) {
-    settings.answers = &std::cin;
-    settings.prompts = &std::cerr;
-  }
-  return settings;
+// The typed answers, when standard input is a terminal and not the source.
+std::unique_ptr<TextReader> Answers(const ConvertArguments& arguments, Console& console) {
+  if (arguments.source == kStandardStream || !console.inputIsTerminal) return nullptr;
+  return std::make_unique<TextReader>(console.input, 4096);
 }
 
 }  // namespace
 
-int RunConvert(const ConvertArguments& arguments) {
+int RunConvert(const ConvertArguments& arguments, Console& console) {
   std::string current = arguments.source;
   try {
     std::optional<FootprintMap> map;
@@ -80,32 +50,45 @@ int RunConvert(const ConvertArguments& arguments) {
       current = *arguments.mapFile;
       map = FootprintMap::Read(*arguments.mapFile);
     }
-    if (arguments.source != kStandardStream && arguments.target != kStandardStream &&
-        SameFile(arguments.source, arguments.target)) {
-      ReportFileFailure(arguments.target, "is the same file as the source; nothing was written");
-      return kExitFailed;
-    }
     current = arguments.source;
-    File source = OpenSource(arguments.source);
-    current = arguments.target;
-    TargetFile target(arguments.target);
+    NetlistFileConversion conversion = FileConversion(arguments, console);
 
-    TextReader lines(source);
-    TextWriter writer(target.file());
-    CliChooser chooser(ChooserSettings(arguments, map ? &*map : nullptr));
-    const ConversionResult result = ConvertNetlist(lines, writer, arguments.options, chooser);
+    const auto answers = Answers(arguments, console);
+    CliChooser chooser({map ? &*map : nullptr, arguments.footprint, arguments.decal, answers.get(),
+                        answers ? &console.errors : nullptr});
+    WarningPrinter printer(console.errors, conversion.source.name, arguments.quiet);
+    LimitedDiagnostics warnings(printer);
+    std::unique_ptr<InterruptCleanup> cleanup;
+    conversion.temporaryFile = [&cleanup](const std::string& path) {
+      cleanup = std::make_unique<InterruptCleanup>(path);
+    };
+    conversion.keepResult = [&] {
+      warnings.Finish();
+      return !arguments.strict || warnings.total() == 0;
+    };
+
+    const ConversionResult result = ConvertNetlistFiles(conversion, chooser, warnings);
+    warnings.Finish();
     if (result == ConversionResult::Stopped) {
-      ReportFailure("conversion stopped: " + chooser.stopReason());
+      ReportFailure(console.errors, "conversion stopped: " + chooser.stopReason());
       return kExitFailed;
     }
-    writer.Flush();
-    target.Commit();
-    source.Close();
+    if (arguments.strict && warnings.total() != 0) {
+      ReportFileFailure(console.errors, conversion.source.name,
+                        std::to_string(warnings.total()) +
+                            (warnings.total() == 1 ? " warning" : " warnings") +
+                            " with --strict; nothing was written to " + conversion.target.name);
+      return kExitFailed;
+    }
     return kExitCompleted;
+  } catch (const SameFileError&) {
+    ReportFileFailure(console.errors, arguments.target,
+                      "is the same file as the source; nothing was written");
   } catch (const IoError& error) {
-    ReportFileFailure(error.fileName().empty() ? current : error.fileName(), error.what());
+    ReportFileFailure(console.errors, error.fileName().empty() ? current : error.fileName(),
+                      error.what());
   } catch (const MapFileError& error) {
-    ReportFailure(error.what());
+    ReportFailure(console.errors, error.what());
   }
   return kExitFailed;
 }

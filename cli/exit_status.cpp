@@ -1,17 +1,17 @@
 #include "cli/exit_status.h"
 
-#include <iostream>
+#include <ostream>
 
 #include "platform/io_error.h"
 
 namespace ferrovane::cli {
 
-void ReportFailure(std::string_view message) {
-  std::cerr << "ferrovane-cli: " << message << '\n';
+void ReportFailure(std::ostream& errors, std::string_view message) {
+  errors << "ferrovane-cli: " << message << '\n';
 }
 
-void ReportFileFailure(std::string_view fileName, std::string_view message) {
-  std::cerr << "ferrovane-cli: " << fileName << ": " << WithFullStop(message) << '\n';
+void ReportFileFailure(std::ostream& errors, std::string_view fileName, std::string_view message) {
+  errors << "ferrovane-cli: " << fileName << ": " << WithFullStop(message) << '\n';
 }
 
 }  // namespace ferrovane::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string_view>
 
 namespace ferrovane::cli {
@@ -8,9 +9,9 @@ inline constexpr int kExitCompleted = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
-// Prints "ferrovane-cli: " and the message on standard error.
-void ReportFailure(std::string_view message);
+// Prints "ferrovane-cli: " and the message.
+void ReportFailure(std::ostream& errors, std::string_view message);
 // The same for a failure of one file: "ferrovane-cli: in.net: File not found."
-void ReportFileFailure(std::string_view fileName, std::string_view message);
+void ReportFileFailure(std::ostream& errors, std::string_view fileName, std::string_view message);
 
 }  // namespace ferrovane::cli

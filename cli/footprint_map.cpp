@@ -13,11 +13,16 @@ constexpr std::string_view kBlanks = " \t";
 
 FootprintMap FootprintMap::Read(const std::string& fileName) {
   File file = File::OpenForReading(fileName);
-  TextReader lines(file);
+  FootprintMap map = Parse(file, fileName);
+  file.Close();
+  return map;
+}
+
+FootprintMap FootprintMap::Parse(ByteSource& bytes, const std::string& fileName) {
+  TextReader lines(bytes);
   FootprintMap map;
   std::string_view line;
   for (std::size_t number = 1; lines.ReadLine(line); ++number) map.AddLine(line, number, fileName);
-  file.Close();
   return map;
 }
 
@@ -30,7 +35,8 @@ void FootprintMap::AddLine(std::string_view line, std::size_t number,
       keyEnd == std::string_view::npos ? keyEnd : line.find_first_not_of(kBlanks, keyEnd);
   if (textBegin == std::string_view::npos) {
     throw MapFileError(fileName + ": line " + std::to_string(number) + ": \"" +
-                       std::string(line.substr(keyBegin)) + "\" has no footprint");
+                       std::string(line.substr(keyBegin, keyEnd - keyBegin)) +
+                       "\" has no footprint");
   }
   entries_[std::string(line.substr(keyBegin, keyEnd - keyBegin))] =
       std::string(line.substr(textBegin));

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/byte_stream.h"
+
 namespace ferrovane::cli {
 
 // A map line that is neither blank, a comment, nor a key with a footprint.
@@ -23,6 +25,8 @@ class MapFileError : public std::runtime_error {
 class FootprintMap {
  public:
   static FootprintMap Read(const std::string& fileName);
+  // The same from bytes at hand; `fileName` is what errors show.
+  static FootprintMap Parse(ByteSource& bytes, const std::string& fileName);
 
   std::optional<std::string> Find(std::string_view key) const;
   std::size_t size() const { return entries_.size(); }

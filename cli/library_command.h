@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/console.h"
+
 namespace ferrovane::cli {
 
 struct LibraryArguments {
@@ -13,6 +15,6 @@ struct LibraryArguments {
 // Runs `ferrovane-cli library`: reads each file in turn into one footprint
 // list, as successive Read Library commands would, then prints the list (or
 // only the current footprint text). Answers the exit status.
-int RunLibrary(const LibraryArguments& arguments);
+int RunLibrary(const LibraryArguments& arguments, Console& console);
 
 }  // namespace ferrovane::cli

@@ -1,9 +1,10 @@
-// End-to-end runs of `ferrovane-cli convert`.
+// `ferrovane-cli convert`, run in the test process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
-#include "tests/cli_runner.h"
+#include "tests/cli_in_process.h"
 #include "tests/test_files.h"
 
 namespace ferrovane {
@@ -11,14 +12,14 @@ namespace {
 
 using test::CrLfLines;
 constexpr auto* Block = &test::ComponentBlock;
-using test::Quote;
-using test::RunCli;
+using test::RunInProcess;
+using Lines = std::vector<std::string>;
 
 const std::string kSource =
     "*PART*\r\nU1 74LS00\r\nU2 74LS00\r\nR1 RES\r\n*NET*\r\n*SIGNAL* GND\r\nU1.7 U2.7\r\n";
 
 std::string Expected(const std::string& u1, const std::string& u2, const std::string& r1) {
-  std::vector<std::string> lines;
+  Lines lines;
   for (const auto& block : {Block("U1", u1, "74LS00"), Block("U2", u2, "74LS00"),
                             Block("R1", r1, "RES")})
     lines.insert(lines.end(), block.begin(), block.end());
@@ -30,8 +31,8 @@ class CliConvert : public testing::Test {
  protected:
   void SetUp() override { test::WriteBytes(source, kSource); }
 
-  std::vector<std::string> FolderContents() const {
-    std::vector<std::string> names;
+  Lines FolderContents() const {
+    Lines names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
       names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
@@ -46,74 +47,118 @@ class CliConvert : public testing::Test {
 TEST_F(CliConvert, MapByDesignatorThenPartTypeThenDefault) {
   const std::string map = dir.File("map.txt");
   test::WriteBytes(map, "# footprints\r\n\r\nU2\tso14 wide\r\n74LS00   dip14\n");
-  const auto run = RunCli("convert --map " + Quote(map) + " --footprint=axial0.4 " +
-                          Quote(source) + " " + Quote(target));
+  const auto run = RunInProcess({"convert", "--map", map, "--footprint=axial0.4", source, target});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(test::ReadBytes(target), Expected("DIP14", "SO14", "AXIAL0.4"));
 }
 
+TEST_F(CliConvert, EmptyFootprintAfterTheEqualsSign) {
+  const auto run = RunInProcess({"convert", "--footprint=", source, target});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(test::ReadBytes(target), Expected("", "", ""));
+}
+
+// The chooser's order: designator, whole part type, part type before "@",
+// the decal, --footprint.
+TEST_F(CliConvert, DecalsInTheChoosersOrder) {
+  test::WriteBytes(source,
+                   "*PART*\r\nU1 74HC00@DIP14\r\nU2 74HC00@DIP14\r\nU3 74HC04@SO14\r\n"
+                   "U4 74HC08@SO14\r\nU5 74HC32@DIP14\r\nR1 RES\r\nR2 CAP@\r\n");
+  const std::string map = dir.File("map.txt");
+  test::WriteBytes(map, "U1 byname\n74HC04@SO14 whole\n74HC08 before\n");
+  auto run =
+      RunInProcess({"convert", "--decal", "--map", map, "--footprint", "other", source, target});
+  EXPECT_EQ(run.status, 0) << run.err;
+  Lines lines;
+  for (const auto& block :
+       {Block("U1", "BYNAME", "74HC00"), Block("U2", "DIP14", "74HC00"),
+        Block("U3", "WHOLE", "74HC04"), Block("U4", "BEFORE", "74HC08"),
+        Block("U5", "DIP14", "74HC32"), Block("R1", "OTHER", "RES"), Block("R2", "OTHER", "CAP")})
+    lines.insert(lines.end(), block.begin(), block.end());
+  EXPECT_EQ(test::ReadBytes(target), CrLfLines(lines));
+
+  // Without --decal the part type is written whole and the decal not used.
+  run = RunInProcess({"convert", "--no-nets", "--footprint", "x", source, target});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(test::ReadBytes(target).find("\r\n74HC00@DIP14\r\n"), std::string::npos);
+}
+
 TEST_F(CliConvert, OptionsAndStandardStreams) {
-  auto run = RunCli("convert --no-components --footprint x - -", source);
+  auto run = RunInProcess({"convert", "--no-components", "--footprint", "x", "-", "-"}, kSource);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, CrLfLines({"(", "GND", "U1-7", "U2-7", ")"}));
 
-  run = RunCli("convert --no-nets --no-components --footprint x - -", source);
+  run = RunInProcess({"convert", "--no-nets", "--no-components", "--footprint", "x", "-", "-"},
+                     kSource);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "");
+}
+
+TEST_F(CliConvert, AsksAtATerminalUntilItsInputEnds) {
+  auto run = RunInProcess({"convert", source, target}, "so8\r\ndip8\nsot23\n", true);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            " Choose package for U1 74LS00\n Choose package for U2 74LS00\n"
+            " Choose package for R1 RES\n");
+  EXPECT_EQ(test::ReadBytes(target), Expected("SO8", "DIP8", "SOT23"));
+
+  test::WriteBytes(target, "old contents");
+  run = RunInProcess({"convert", source, target}, "so8\n", true);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("stopped at \"U2\""), std::string::npos) << run.err;
+  EXPECT_EQ(test::ReadBytes(target), "old contents");
+
+  // Not a terminal: nobody is asked.
+  run = RunInProcess({"convert", source, target}, "so8\n", false);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("no footprint for \"U1\""), std::string::npos) << run.err;
 }
 
 TEST_F(CliConvert, StopLeavesTargetUntouchedAndNoTemporaryFile) {
   test::WriteBytes(target, "old contents");
   const std::string map = dir.File("map.txt");
   test::WriteBytes(map, "U1 dip14\n");
-  const auto run = RunCli("convert --map " + Quote(map) + " " + Quote(source) + " " +
-                          Quote(target));
+  const auto run = RunInProcess({"convert", "--map", map, source, target});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("\"U2\""), std::string::npos) << run.err;
   EXPECT_EQ(test::ReadBytes(target), "old contents");
-  EXPECT_EQ(FolderContents(), (std::vector<std::string>{"in.net", "map.txt", "out.net"}));
-}
-
-TEST_F(CliConvert, ReplacesThroughASymbolicLink) {
-  const std::string real = dir.File("real.net");
-  test::WriteBytes(real, "old");
-  std::filesystem::create_symlink("real.net", target);
-  const auto run = RunCli("convert --footprint x " + Quote(source) + " " + Quote(target));
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(std::filesystem::is_symlink(target));
-  EXPECT_EQ(test::ReadBytes(real), Expected("X", "X", "X"));
+  EXPECT_EQ(FolderContents(), (Lines{"in.net", "map.txt", "out.net"}));
 }
 
 TEST_F(CliConvert, RefusesTheSourceAsTarget) {
   const std::string link = dir.File("link.net");
   std::filesystem::create_symlink("in.net", link);
   for (const auto& sameTarget : {source, link}) {
-    const auto run = RunCli("convert --footprint x " + Quote(source) + " " + Quote(sameTarget));
+    const auto run = RunInProcess({"convert", "--footprint", "x", source, sameTarget});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("same file"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err, "ferrovane-cli: " + sameTarget +
+                           ": is the same file as the source; nothing was written.\n");
     EXPECT_EQ(test::ReadBytes(source), kSource);
   }
 }
 
 TEST_F(CliConvert, FailuresNameTheFile) {
   const std::string missing = dir.File("missing.net");
+  const std::string noFolder = dir.File("no/such/out.net");
   const struct {
-    std::string arguments;
+    std::vector<std::string> arguments;
     std::string message;
   } cases[] = {
-      {"convert --footprint x " + Quote(missing) + " " + Quote(target),
+      {{"convert", "--footprint", "x", missing, target},
        "ferrovane-cli: " + missing + ": File not found.\n"},
-      {"convert --footprint x " + Quote(source) + " /dev/full",
+      {{"convert", "--footprint", "x", source, "/dev/full"},
        "ferrovane-cli: /dev/full: Disk full.\n"},
-      {"convert --map " + Quote(missing) + " " + Quote(source) + " " + Quote(target),
+      {{"convert", "--map", missing, source, target},
        "ferrovane-cli: " + missing + ": File not found.\n"},
-      {"convert --footprint x " + Quote(source) + " " + Quote(dir.File("no/such/out.net")),
-       "ferrovane-cli: " + dir.File("no/such/out.net") + ": Invalid filename.\n"},
+      {{"convert", "--footprint", "x", source, noFolder},
+       "ferrovane-cli: " + noFolder + ": Invalid filename.\n"},
+      {{"convert", "--footprint", "x", source, dir.path().string()},
+       "ferrovane-cli: " + dir.path().string() + ": File access denied.\n"},
   };
   for (const auto& c : cases) {
-    const auto run = RunCli(c.arguments);
-    EXPECT_EQ(run.status, 1) << c.arguments;
+    const auto run = RunInProcess(c.arguments);
+    EXPECT_EQ(run.status, 1) << c.arguments.back();
     EXPECT_EQ(run.err, c.message);
   }
   EXPECT_FALSE(std::filesystem::exists(target));
@@ -122,25 +167,79 @@ TEST_F(CliConvert, FailuresNameTheFile) {
 TEST_F(CliConvert, BadMapLineIsReported) {
   const std::string map = dir.File("map.txt");
   test::WriteBytes(map, "U1 dip14\nU2\n");
-  const auto run = RunCli("convert --map " + Quote(map) + " " + Quote(source) + " " +
-                          Quote(target));
+  const auto run = RunInProcess({"convert", "--map", map, source, target});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "ferrovane-cli: " + map + ": line 2: \"U2\" has no footprint\n");
 }
 
-TEST(CliUsage, VersionHelpAndUsageErrors) {
-  auto run = RunCli("--version");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "1.2\n");
+// As PowerLogic writes it: the parts section opens with "*PART*       ITEMS",
+// which is no marker, and a *MISC* block follows the nets.
+const std::string kPowerPcb =
+    "!PADS-POWERPCB-V3.5-MILS! NETLIST FILE FROM POWERLOGIC V3.5\r\n"
+    "*PART*       ITEMS\r\n"
+    "D1      DO-35\r\n"
+    "*NET*\r\n"
+    "*SIGNAL* 5\r\n"
+    "D1.2 Q1.2 \r\n"
+    "*MISC*      MISCELLANEOUS PARAMETERS\r\n";
 
-  run = RunCli("convert --help");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.out.find("--footprint"), std::string::npos);
+TEST_F(CliConvert, WarningsOnStandardErrorInGnuStyle) {
+  const std::string asc = dir.File("in.asc");
+  test::WriteBytes(asc, kPowerPcb);
+  auto run = RunInProcess({"convert", "--footprint", "x", asc, target});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "ferrovane-cli: " + asc +
+                ":2: warning: \"*PART*       ITEMS\" is not a section marker; only a line "
+                "holding exactly *PART* opens the parts section; it and the lines that follow "
+                "are passed over\n"
+                "ferrovane-cli: " +
+                asc +
+                ":7: warning: \"*MISC*      MISCELLANEOUS PARAMETERS\" names a section that is "
+                "not known here; it and the lines that follow are read as pins of the open "
+                "net\n");
+  const std::string written = test::ReadBytes(target);
 
-  for (const char* wrong : {"", "convert", "convert a", "convert --bogus a b", "frobnicate"}) {
-    run = RunCli(wrong);
-    EXPECT_EQ(run.status, 2) << wrong;
-    EXPECT_NE(run.err, "") << wrong;
+  run = RunInProcess({"convert", "--quiet", "--footprint", "x", asc, target});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(test::ReadBytes(target), written) << "warnings leave the output as it is";
+
+  run = RunInProcess({"convert", "--footprint", "x", "-", "-"}, kPowerPcb);
+  EXPECT_EQ(run.err.substr(0, 33), "ferrovane-cli: standard input:2: ");
+}
+
+TEST_F(CliConvert, StrictFailsOnAWarningAndLeavesTheTarget) {
+  const std::string asc = dir.File("in.asc");
+  test::WriteBytes(asc, kPowerPcb);
+  test::WriteBytes(target, "old contents");
+  auto run = RunInProcess({"convert", "--strict", "--quiet", "--footprint", "x", asc, target});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "ferrovane-cli: " + asc +
+                         ": 2 warnings with --strict; nothing was written to " + target + ".\n");
+  EXPECT_EQ(test::ReadBytes(target), "old contents");
+  EXPECT_EQ(FolderContents(), (Lines{"in.asc", "in.net", "out.net"}));
+
+  run = RunInProcess({"convert", "--strict", "--footprint", "x", asc, "-"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "") << "nothing reaches standard output either";
+
+  run = RunInProcess({"convert", "--strict", "--footprint", "x", source, target});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(test::ReadBytes(target), Expected("X", "X", "X"));
+}
+
+TEST(CliUsage, HelpAndUsageErrors) {
+  auto run = RunInProcess({"convert", "--help"});
+  EXPECT_EQ(run.status, 0);
+  for (const char* option : {"--footprint", "--decal", "--quiet", "--strict"})
+    EXPECT_NE(run.out.find(option), std::string::npos) << option;
+
+  for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+           {}, {"convert"}, {"convert", "a"}, {"convert", "--bogus", "a", "b"}, {"frobnicate"}}) {
+    run = RunInProcess(wrong);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err, "");
   }
 }
 

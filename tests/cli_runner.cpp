@@ -14,11 +14,13 @@ std::string Quote(const std::string& text) {
   return quoted + "'";
 }
 
-CliRun RunCli(const std::string& arguments, const std::string& input) {
+std::string CliProgram() { return FERROVANE_CLI; }
+
+CliRun RunCli(const std::string& arguments, const std::string& input, const std::string& wrapper) {
   TempDir capture;
   const std::string out = capture.File("out"), err = capture.File("err");
-  const std::string command = Quote(FERROVANE_CLI) + " " + arguments + " <" + Quote(input) +
-                              " >" + Quote(out) + " 2>" + Quote(err);
+  const std::string command = wrapper + Quote(FERROVANE_CLI) + " " + arguments + " <" +
+                              Quote(input) + " >" + Quote(out) + " 2>" + Quote(err);
   const int raw = std::system(command.c_str());
   CliRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

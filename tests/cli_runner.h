@@ -12,7 +12,12 @@ struct CliRun {
 
 // Runs ferrovane-cli with the given arguments (already quoted for the shell)
 // and standard input taken from `input` (a path; /dev/null by default).
-CliRun RunCli(const std::string& arguments, const std::string& input = "/dev/null");
+// `wrapper` goes before the program, such as a command that changes the user.
+CliRun RunCli(const std::string& arguments, const std::string& input = "/dev/null",
+              const std::string& wrapper = "");
+
+// The path of the ferrovane-cli program.
+std::string CliProgram();
 
 // Single-quotes a path for the shell.
 std::string Quote(const std::string& text);
