@@ -42,7 +42,9 @@ File File::CreateForWriting(const std::string& path) {
 }
 
 File File::CreateNew(const std::string& path, std::string name) {
-  return File(OpenChecked(path, O_WRONLY | O_CREAT | O_EXCL, name), std::move(name), true);
+  // Opened first: the name must not be moved away before errors are built.
+  const int descriptor = OpenChecked(path, O_WRONLY | O_CREAT | O_EXCL, name);
+  return File(descriptor, std::move(name), true);
 }
 
 File File::StandardInput() {
