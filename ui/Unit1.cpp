@@ -1,9 +1,12 @@
 #include "ui/Unit1.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QProgressBar>
 
@@ -18,6 +21,9 @@
 TForm1* Form1 = nullptr;
 
 namespace {
+
+// OpenDialog1's default extension, which both of its commands share.
+const QString kLibraryExtension = QStringLiteral("lib");
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, int top) {
   auto* checkBox = new QCheckBox(QString::fromLatin1(caption), parent);
@@ -40,6 +46,22 @@ QFileDialog* MakeFileDialog(QWidget* parent, const char* name, QFileDialog::Acce
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setNameFilters(filters);
   return dialog;
+}
+
+// The name as typed when it names a file; otherwise, without an extension,
+// the name with the default one.
+QString WithDefaultExtension(const QString& name, const QString& extension) {
+  if (extension.isEmpty() || QFileInfo::exists(name)) return name;
+  if (QFileInfo(name).fileName().contains(QLatin1Char('.'))) return name;
+  return name + QLatin1Char('.') + extension;
+}
+
+// The name field's completion list may still be open when Enter accepts the
+// dialog; it would keep the mouse grabbed and swallow the next click.
+void CloseCompletionLists(QFileDialog* dialog) {
+  for (QCompleter* completer : dialog->findChildren<QCompleter*>()) {
+    if (completer->popup()->isVisible()) completer->popup()->hide();
+  }
 }
 
 QProgressBar* MakeProgressBar(QWidget* parent) {
@@ -71,12 +93,11 @@ TForm1::TForm1(QWidget* parent)
   setTabOrder(CheckBox1, CheckBox2);
 
   BuildMenu();
-  OpenDialog1 = MakeFileDialog(
-      this, "OpenDialog1", QFileDialog::AcceptOpen,
-      {QStringLiteral("LIB files (*.lib)"), QStringLiteral("All files (*)"),
-       QStringLiteral("Net lists (*.net)")},
-      QStringLiteral("Choose source file"));
-  OpenDialog1->setDefaultSuffix(QStringLiteral("lib"));
+  OpenDialog1 =
+      MakeFileDialog(this, "OpenDialog1", QFileDialog::AcceptOpen,
+                     {QStringLiteral("LIB files (*.lib)"), QStringLiteral("All files (*)"),
+                      QStringLiteral("Net lists (*.net)")},
+                     QStringLiteral("Choose source file"));
   SaveDialog1 = MakeFileDialog(
       this, "SaveDialog1", QFileDialog::AcceptSave,
       {QStringLiteral("Net list files (*.net)"), QStringLiteral("All files (*)")}, QString());
@@ -107,13 +128,17 @@ void TForm1::BuildMenu() {
 }
 
 bool TForm1::ShowFileDialog(QFileDialog* dialog, int filterIndex, const QString& title,
+                            const QString& defaultExtension, QString& chosen,
                             std::string& fileName) {
+  // The filter before the name: choosing a filter in a save dialog rewrites
+  // the offered name's extension.
   dialog->selectNameFilter(dialog->nameFilters().value(filterIndex - 1));
+  if (!chosen.isEmpty()) dialog->selectFile(chosen);
   dialog->setWindowTitle(title);
-  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return false;
-  const QString chosen = dialog->selectedFiles().constFirst();
-  // Offered again the next time the dialog is shown.
-  dialog->selectFile(chosen);
+  const int answer = dialog->exec();
+  CloseCompletionLists(dialog);
+  if (answer != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return false;
+  chosen = WithDefaultExtension(dialog->selectedFiles().constFirst(), defaultExtension);
   fileName = QFile::encodeName(chosen).toStdString();
   return true;
 }
@@ -121,7 +146,8 @@ bool TForm1::ShowFileDialog(QFileDialog* dialog, int filterIndex, const QString&
 void TForm1::ReadLibrary1Click() {
   ferrovane::ui::RunCommand(this, [this] {
     std::string library;
-    if (!ShowFileDialog(OpenDialog1, 1, QStringLiteral("Choose Component library"), library))
+    if (!ShowFileDialog(OpenDialog1, 1, QStringLiteral("Choose Component library"),
+                        kLibraryExtension, openChosen_, library))
       return;
     ferrovane::ReadFootprintLibrary(library, Form2->footprintList(), progress_);
   });
@@ -130,8 +156,11 @@ void TForm1::ReadLibrary1Click() {
 void TForm1::ProcessNetlist1Click() {
   ferrovane::ui::RunCommand(this, [this] {
     std::string source, target;
-    if (!ShowFileDialog(OpenDialog1, 3, QStringLiteral("Choose Source Net List"), source)) return;
-    if (!ShowFileDialog(SaveDialog1, 1, QStringLiteral("Choose Output Net List file"), target))
+    if (!ShowFileDialog(OpenDialog1, 3, QStringLiteral("Choose Source Net List"), kLibraryExtension,
+                        openChosen_, source))
+      return;
+    if (!ShowFileDialog(SaveDialog1, 1, QStringLiteral("Choose Output Net List file"), QString(),
+                        saveChosen_, target))
       return;
     // The target is written in place and keeps what was written; a target
     // that is the source is refused before anything is opened.

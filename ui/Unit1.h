@@ -52,13 +52,17 @@ class TForm1 final : public QMainWindow {
 
  private:
   void BuildMenu();
-  // Shows a file dialog with the given filter (numbered from 1) and title;
-  // answers the chosen file's name for the file routines, or nothing when
-  // the user cancelled.
+  // Shows a file dialog with the given filter (numbered from 1) and title,
+  // offering the name chosen last in it; answers the chosen file's name for
+  // the file routines, or false when the user cancelled. A default extension
+  // is added to a name without one that names no file.
   bool ShowFileDialog(QFileDialog* dialog, int filterIndex, const QString& title,
-                      std::string& fileName);
+                      const QString& defaultExtension, QString& chosen, std::string& fileName);
 
   ferrovane::ui::ProgressBarSink progress_;
+  // The names chosen last in each dialog, offered again as they were chosen.
+  QString openChosen_;
+  QString saveChosen_;
 };
 
 extern TForm1* Form1;

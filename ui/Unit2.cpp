@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QPushButton>
 
+#include "ui/dialog_keys.h"
 #include "ui/text_codec.h"
 #include "ui/window_design.h"
 
@@ -57,10 +58,21 @@ TForm2::TForm2(QWidget* parent)
   ferrovane::ui::UseDesignedFont(this);
   ferrovane::ui::SetDesignedGeometry(this, QRect(192, 107, 414, 362));
   Label1->setObjectName(QStringLiteral("Label1"));
+  // The prompt holds a line of the netlist, shown as it is.
+  Label1->setTextFormat(Qt::PlainText);
   Label1->move(24, 40);
   Label1->adjustSize();
   ComboBox1->setEditText(QStringLiteral("ComboBox1"));
+  // Keys reach the combo box itself when it has the focus; tests and input
+  // methods may also send them to its edit field, and the opened list takes
+  // them while it is shown.
+  ComboBox1->installEventFilter(this);
   ComboBox1->lineEdit()->installEventFilter(this);
+  ComboBox1->view()->installEventFilter(this);
+  ferrovane::ui::PressOnEnterWhenFocused(Button1);
+  ferrovane::ui::PressOnEnterWhenFocused(Button2);
+  // No button is the cancel button, so Escape does nothing.
+  ferrovane::ui::KeepOpenOnEscape(this);
   setTabOrder(ComboBox1, Button1);
   setTabOrder(Button1, Button2);
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
@@ -87,17 +99,23 @@ void TForm2::ComboBox1KeyPress(int key) {
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter)
-      ComboBox1KeyPress(13);
+    if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {
+      if (watched == ComboBox1->view()) {
+        // The opened list takes the highlighted entry first; the answer
+        // follows once the list has closed.
+        QMetaObject::invokeMethod(
+            this, [this] { ComboBox1KeyPress(13); }, Qt::QueuedConnection);
+      } else {
+        ComboBox1KeyPress(13);
+      }
+    }
   }
   // The key goes on to the combo box unchanged.
   return QDialog::eventFilter(watched, event);
 }
 
-void TForm2::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+void TForm2::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  ComboBox1->setFocus(Qt::OtherFocusReason);
+  ComboBox1->lineEdit()->selectAll();
 }

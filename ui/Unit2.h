@@ -36,9 +36,11 @@ class TForm2 final : public QDialog, public ferrovane::FootprintChooser {
   void reject() override;
 
  protected:
+  // Sees the keys typed in the combo box: in the box itself, its edit field
+  // or its opened list, wherever the focus is.
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // No button is the cancel button, so Escape does nothing.
-  void keyPressEvent(QKeyEvent* event) override;
+  // Every showing starts in the combo box with its text selected.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void ComboBox1KeyPress(int key);

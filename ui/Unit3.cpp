@@ -8,6 +8,7 @@
 #include <QShowEvent>
 
 #include "ferrovane/version.h"
+#include "ui/dialog_keys.h"
 #include "ui/window_design.h"
 
 TAboutBox* AboutBox = nullptr;
@@ -59,6 +60,8 @@ TAboutBox::TAboutBox(QWidget* parent)
   OKButton->setGeometry(111, 164, 75, 25);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, [this] { done(ferrovane::ui::mrOk); });
+  // Only OK and the close box end a showing.
+  ferrovane::ui::KeepOpenOnEscape(this);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {

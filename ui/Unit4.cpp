@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "ui/dialog_keys.h"
 #include "ui/window_design.h"
 
 TForm4* Form4 = nullptr;
@@ -49,7 +50,10 @@ TForm4::TForm4(QWidget* parent)
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(96, 280, 75, 25);
   Button1->setAutoDefault(false);
+  ferrovane::ui::PressOnEnterWhenFocused(Button1);
   connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+  // Only Close and the close box end a showing.
+  ferrovane::ui::KeepOpenOnEscape(this);
 }
 
 void TForm4::Button1Click() { close(); }
