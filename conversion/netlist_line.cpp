@@ -1,6 +1,7 @@
 #include "conversion/netlist_line.h"
 
 #include <array>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -108,50 +109,61 @@ char* WritePinBytes(const unsigned char* in, const unsigned char* end, char* out
 }
 
 #ifdef __SSE2__
-// Sixteen bytes at a time: turn the dots into dashes in a register, store
-// the chunk, then, for each blank in it, either write CR LF over the first
-// blank of a run and the rest of the chunk once more one place further on,
-// or write the rest of the chunk over a further blank of the run.
+// One chunk of up to sixteen bytes, of which `size` count: turn the dots
+// into dashes in a register, store the chunk, then, for each blank in it,
+// either write CR LF over the first blank of a run and the rest of the chunk
+// once more one place further on, or write the rest of the chunk over a
+// further blank of the run.
+inline void WritePinChunk(__m128i bytes, int size, char*& out, PinScan& scan) {
+  const __m128i dots = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'));
+  const unsigned valid = size == 16 ? 0xFFFFu : (1u << size) - 1;
+  const unsigned blanks =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+          _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'))))) &
+      valid;
+  const unsigned dotBits = static_cast<unsigned>(_mm_movemask_epi8(dots)) & valid;
+  bytes = _mm_xor_si128(bytes, _mm_and_si128(dots, _mm_set1_epi8('.' ^ '-')));
+  alignas(16) char chunk[32];
+  _mm_store_si128(reinterpret_cast<__m128i*>(chunk), bytes);
+  _mm_store_si128(reinterpret_cast<__m128i*>(chunk + 16), _mm_setzero_si128());
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+  const unsigned further = blanks & ((blanks << 1) | (scan.blank ? 1u : 0u));
+  unsigned passed = 0;  // the bits up to the last blank handled
+  for (unsigned rest = blanks; rest != 0; rest &= rest - 1) {
+    const int at = __builtin_ctz(rest);
+    const unsigned bit = 1u << at;
+    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk + at + 1));
+    if (further & bit) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), after);
+      --out;
+    } else {
+      if (!scan.dot && (dotBits & (bit - 1) & ~passed) == 0) ++scan.undotted;
+      scan.dot = false;
+      out[at] = 13;
+      out[at + 1] = 10;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 2), after);
+      ++out;
+    }
+    passed = (bit << 1) - 1;
+  }
+  scan.dot = scan.dot || (dotBits & ~passed) != 0;
+  scan.blank = (blanks >> (size - 1)) & 1u;
+  out += size;
+}
+
+// The whole pins in chunks; the last few bytes are copied into a chunk of
+// their own, since reading past the line is not allowed.
 const unsigned char* WritePinChunks(const unsigned char* in, const unsigned char* end, char*& out,
                                     PinScan& scan) {
-  const __m128i dot = _mm_set1_epi8('.');
-  const __m128i space = _mm_set1_epi8(' ');
-  const __m128i tab = _mm_set1_epi8('\t');
-  const __m128i dotToDash = _mm_set1_epi8('.' ^ '-');
-  alignas(16) char chunk[32] = {};
-  for (; end - in >= 16; in += 16) {
-    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-    const __m128i dots = _mm_cmpeq_epi8(bytes, dot);
-    const auto blanks = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, space), _mm_cmpeq_epi8(bytes, tab))));
-    const auto dotBits = static_cast<unsigned>(_mm_movemask_epi8(dots));
-    bytes = _mm_xor_si128(bytes, _mm_and_si128(dots, dotToDash));
-    _mm_store_si128(reinterpret_cast<__m128i*>(chunk), bytes);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
-    const unsigned further = blanks & ((blanks << 1) | (scan.blank ? 1u : 0u));
-    unsigned passed = 0;  // the bits up to the last blank handled
-    for (unsigned rest = blanks; rest != 0; rest &= rest - 1) {
-      const int at = __builtin_ctz(rest);
-      const unsigned bit = 1u << at;
-      const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk + at + 1));
-      if (further & bit) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), after);
-        --out;
-      } else {
-        if (!scan.dot && (dotBits & (bit - 1) & ~passed) == 0) ++scan.undotted;
-        scan.dot = false;
-        out[at] = 13;
-        out[at + 1] = 10;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 2), after);
-        ++out;
-      }
-      passed = (bit << 1) - 1;
-    }
-    scan.dot = scan.dot || (dotBits & ~passed) != 0;
-    scan.blank = (blanks & 0x8000u) != 0;
-    out += 16;
+  for (; end - in >= 16; in += 16)
+    WritePinChunk(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)), 16, out, scan);
+  if (in != end) {
+    alignas(16) unsigned char last[16] = {};
+    const auto size = static_cast<int>(end - in);
+    std::memcpy(last, in, static_cast<std::size_t>(size));
+    WritePinChunk(_mm_load_si128(reinterpret_cast<const __m128i*>(last)), size, out, scan);
   }
-  return in;
+  return end;
 }
 #endif
 
