@@ -67,6 +67,9 @@ TEST(CliProcess, InterruptLeavesNoTemporaryFile) {
     if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_TRUE(running);
+  // The cleanup is armed just after the file is made; the program then
+  // waits for more of the source.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   ::kill(child, SIGTERM);
   int status = 0;
   ::waitpid(child, &status, 0);
