@@ -1,13 +1,17 @@
-// The File menu's commands, driven through the real dialogs.
+// The File menu's commands, driven through the real dialogs with keys and
+// clicks sent to the windows.
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-
+#include <QSignalSpy>
 #include <filesystem>
 
 #include "tests/gui_fixture.h"
@@ -15,12 +19,18 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
+#ifdef __linux__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace ferrovane {
 namespace {
 
 using test::AnswerFootprint;
 using test::CancelDialog;
 using test::ChooseFile;
+using test::ChooseFromMenu;
 using test::CrLfLines;
 constexpr auto* Block = &test::ComponentBlock;
 using test::GuiTest;
@@ -28,6 +38,22 @@ using test::ModalScript;
 
 const std::string kSource =
     "*PART*\r\nU1 74LS00\r\nU2 74LS04\r\nR1 RES\r\n*NET*\r\n*SIGNAL* GND\r\nU1.7 U2.7\r\n";
+
+void ReadLibraryCommand() { ChooseFromMenu(Form1->File1, Form1->ReadLibrary1); }
+void ProcessNetlistCommand() { ChooseFromMenu(Form1->File1, Form1->ProcessNetlist1); }
+
+#ifdef __linux__
+// The descriptor this process holds open on the file, or -1.
+int OpenDescriptorOf(const std::string& path) {
+  std::error_code error;
+  const auto wanted = std::filesystem::weakly_canonical(path, error);
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const auto target = std::filesystem::read_symlink(entry.path(), error);
+    if (!error && target == wanted) return std::stoi(entry.path().filename().string());
+  }
+  return -1;
+}
+#endif
 
 // Checks a file dialog's title and selected filter, then chooses the file.
 ModalScript::Step ExpectDialog(const char* name, const QString& title, const QString& filter,
@@ -40,15 +66,15 @@ ModalScript::Step ExpectDialog(const char* name, const QString& title, const QSt
   };
 }
 
-// Checks the error box, then closes it with OK.
+// Checks the error box, then presses its OK button with Enter.
 ModalScript::Step ExpectErrorBox(const QString& text) {
   return [text](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box, nullptr) << "expected the error box, got " << modal->objectName().toStdString();
     EXPECT_EQ(box->windowTitle(), "Ferrovane");
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     EXPECT_EQ(box->text(), text);
-    box->button(QMessageBox::Ok)->click();
+    test::PressKey(box, Qt::Key_Return);
   };
 }
 
@@ -56,11 +82,11 @@ ModalScript::Step ExpectErrorBox(const QString& text) {
 ModalScript::Step AnswerReplace(QMessageBox::StandardButton answer) {
   return [answer](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr) << "no question before replacing, but " << modal->metaObject()->className()
-                            << " " << modal->objectName().toStdString() << " "
+    ASSERT_NE(box, nullptr) << "no question before replacing, but "
+                            << modal->metaObject()->className() << " "
                             << modal->windowTitle().toStdString();
     EXPECT_TRUE(box->text().contains("already exists")) << box->text().toStdString();
-    box->button(answer)->click();
+    test::ClickOn(box->button(answer));
   };
 }
 
@@ -74,9 +100,9 @@ class GuiCommands : public GuiTest {
 
   void ReadLibrary() {
     ModalScript script;
-    script.Then(ExpectDialog("OpenDialog1", "Choose Component library", "LIB files (*.lib)",
-                             library));
-    script.Run([] { Form1->ReadLibrary1->trigger(); });
+    script.Then(
+        ExpectDialog("OpenDialog1", "Choose Component library", "LIB files (*.lib)", library));
+    script.Run(ReadLibraryCommand);
     ASSERT_TRUE(script.Finished());
   }
 
@@ -91,32 +117,63 @@ class GuiCommands : public GuiTest {
   std::string library = dir.File("TRAXSTD.LIB");
 };
 
-TEST_F(GuiCommands, ReadLibraryFillsTheComboBoxAndOffersTheFileAgain) {
+TEST_F(GuiCommands, ReadLibraryFillsTheComboBoxOnceAndOffersTheFileAgain) {
+  QAbstractItemModel* model = Form2->ComboBox1->model();
+  QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+  QSignalSpy inserts(model, &QAbstractItemModel::rowsInserted);
+  QSignalSpy removals(model, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
   ReadLibrary();
   EXPECT_EQ(Items(), (QStringList{"AXIAL0.4    ", "DIP14       ", "so8         "}));
   EXPECT_EQ(Form2->ComboBox1->currentText(), "so8         ");
   EXPECT_FALSE(Form1->ProgressBar1->isVisible());
   EXPECT_EQ(Form1->ProgressBar1->maximum(), 3);
+  EXPECT_EQ(resets.count() + inserts.count() + removals.count() + changes.count(), 1)
+      << "the combo box's items change once per read";
+
+  // The first click after the dialog closed reaches its target.
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  test::ClickOn(Form1->CheckBox1);
+  EXPECT_FALSE(Form1->CheckBox1->isChecked());
 
   ModalScript script;
   script.Then([this](QWidget* modal) {
     const auto selected = static_cast<QFileDialog*>(modal)->selectedFiles();
     EXPECT_EQ(selected.value(0).toStdString(), library) << "the file chosen last is offered";
-    ChooseFile(library)(modal);
+    test::PressKey(modal, Qt::Key_Return);
   });
-  script.Run([] { Form1->ReadLibrary1->trigger(); });
+  script.Run(ReadLibraryCommand);
   EXPECT_EQ(Items().size(), 6) << "a library read twice is listed twice";
 
-  Form1->ClearLibrary1->trigger();
+  ChooseFromMenu(Form1->File1, Form1->ClearLibrary1);
   EXPECT_EQ(Items(), QStringList{});
   EXPECT_EQ(Form2->ComboBox1->currentText(), "");
+}
+
+TEST_F(GuiCommands, OpenDialogAddsTheDefaultExtensionOnlyToANameThatNamesNoFile) {
+  const struct {
+    const char* typed;  // the name typed into the dialog
+    const char* file;   // the library file there is
+  } cases[] = {
+      {"TRAXSTD", "TRAXSTD"},  // an existing file without an extension
+      {"mine", "mine.lib"},    // no such file: the default extension
+      {"old.LIB", "old.LIB"},  // a name with an extension stays as typed
+  };
+  for (const auto& c : cases) {
+    test::WriteBytes(dir.File(c.file), test::LibraryBytes({c.file}));
+    ChooseFromMenu(Form1->File1, Form1->ClearLibrary1);
+    ModalScript script;
+    script.Then(ChooseFile(dir.File(c.typed)));
+    script.Run(ReadLibraryCommand);
+    EXPECT_EQ(script.unexpected(), 0) << c.typed << ": an error was shown";
+    EXPECT_EQ(Form2->ComboBox1->currentText().trimmed(), c.file) << c.typed;
+  }
 }
 
 TEST_F(GuiCommands, ProcessNetlistAsksForEachComponent) {
   ReadLibrary();
   ModalScript script;
-  script
-      .Then(ExpectDialog("OpenDialog1", "Choose Source Net List", "Net lists (*.net)", source))
+  script.Then(ExpectDialog("OpenDialog1", "Choose Source Net List", "Net lists (*.net)", source))
       .Then(ExpectDialog("SaveDialog1", "Choose Output Net List file", "Net list files (*.net)",
                          target))
       .Then([](QWidget* modal) {
@@ -127,9 +184,9 @@ TEST_F(GuiCommands, ProcessNetlistAsksForEachComponent) {
       .Then(AnswerFootprint("so14 wide", "enter"))
       .Then([](QWidget* modal) {
         EXPECT_EQ(Form2->ComboBox1->currentText(), "so14 wide") << "the last text is offered";
-        AnswerFootprint("axial0.4", "ok")(modal);
+        AnswerFootprint("axial0.4 ", "tab space")(modal);
       });
-  script.Run([] { Form1->ProcessNetlist1->trigger(); });
+  script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(script.unexpected(), 0) << "no message after a completed conversion";
   std::vector<std::string> expected;
@@ -140,15 +197,48 @@ TEST_F(GuiCommands, ProcessNetlistAsksForEachComponent) {
   EXPECT_EQ(test::ReadBytes(target), CrLfLines(expected));
 }
 
+TEST_F(GuiCommands, SaveDialogOffersTheNameAsChosen) {
+  Form1->CheckBox1->setChecked(false);
+  const std::string chosen = dir.File("out.txt");
+  ModalScript script;
+  script.Then(ChooseFile(source)).Then(ChooseFile(chosen));
+  script.Run(ProcessNetlistCommand);
+  ASSERT_TRUE(std::filesystem::exists(chosen));
+
+  ModalScript again;
+  again.Then(ChooseFile(source)).Then([&chosen](QWidget* modal) {
+    auto* dialog = static_cast<QFileDialog*>(modal);
+    EXPECT_EQ(dialog->selectedNameFilter(), "Net list files (*.net)");
+    EXPECT_EQ(dialog->selectedFiles().value(0).toStdString(), chosen);
+    test::PressKey(modal, Qt::Key_Escape);
+  });
+  again.Run(ProcessNetlistCommand);
+  EXPECT_TRUE(again.Finished());
+}
+
+TEST_F(GuiCommands, OkBeforeAnyLibraryReadTakesTheDesignedText) {
+  Form1->CheckBox2->setChecked(false);
+  ModalScript script;
+  script.Then(ChooseFile(source)).Then(ChooseFile(target));
+  for (int component = 0; component < 3; ++component) script.Then(AnswerFootprint("", "ok"));
+  script.Run(ProcessNetlistCommand);
+  EXPECT_TRUE(script.Finished());
+  std::vector<std::string> expected;
+  for (const auto& block : {Block("U1", "COMBOBOX1", "74LS00"), Block("U2", "COMBOBOX1", "74LS04"),
+                            Block("R1", "COMBOBOX1", "RES")})
+    expected.insert(expected.end(), block.begin(), block.end());
+  EXPECT_EQ(test::ReadBytes(target), CrLfLines(expected));
+}
+
 TEST_F(GuiCommands, StopAndCloseBoxEndTheConversion) {
-  for (const char* how : {"stop", "close"}) {
+  for (const char* how : {"stop", "close", "tab tab enter"}) {
     std::filesystem::remove(target);
     ModalScript script;
     script.Then(ChooseFile(source))
         .Then(ChooseFile(target))
         .Then(AnswerFootprint("dip14 ", "ok"))
         .Then(AnswerFootprint("x", how));
-    script.Run([] { Form1->ProcessNetlist1->trigger(); });
+    script.Run(ProcessNetlistCommand);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(script.unexpected(), 0) << "no message after a stopped conversion";
     EXPECT_EQ(test::ReadBytes(target), CrLfLines(Block("U1", "DIP14", "74LS00"))) << how;
@@ -156,24 +246,23 @@ TEST_F(GuiCommands, StopAndCloseBoxEndTheConversion) {
 }
 
 TEST_F(GuiCommands, BothOptionsClearedWritesAnEmptyTarget) {
-  Form1->CheckBox1->setChecked(false);
-  Form1->CheckBox2->setChecked(false);
+  test::ClickOn(Form1->CheckBox1);
+  test::ClickOn(Form1->CheckBox2);
   ModalScript script;
   script.Then(ChooseFile(source)).Then(ChooseFile(target));
-  script.Run([] { Form1->ProcessNetlist1->trigger(); });
+  script.Run(ProcessNetlistCommand);
   EXPECT_EQ(script.unexpected(), 0) << "the footprint dialog was shown";
   EXPECT_EQ(test::ReadBytes(target), "");
 }
 
 TEST_F(GuiCommands, ClearedLibraryGivesAnEmptyFootprint) {
   ReadLibrary();
-  Form1->ClearLibrary1->trigger();
+  ChooseFromMenu(Form1->File1, Form1->ClearLibrary1);
   Form1->CheckBox2->setChecked(false);
   ModalScript script;
   script.Then(ChooseFile(source)).Then(ChooseFile(target));
-  for (int component = 0; component < 3; ++component)
-    script.Then([](QWidget*) { Form2->Button1->click(); });
-  script.Run([] { Form1->ProcessNetlist1->trigger(); });
+  for (int component = 0; component < 3; ++component) script.Then(AnswerFootprint("", "enter"));
+  script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
   std::vector<std::string> expected;
   for (const auto& block :
@@ -185,16 +274,21 @@ TEST_F(GuiCommands, ClearedLibraryGivesAnEmptyFootprint) {
 TEST_F(GuiCommands, CancellingEitherDialogOpensNothing) {
   ModalScript script;
   script.Then(CancelDialog()).Then(ChooseFile(source)).Then(CancelDialog());
-  script.Run([] { Form1->ProcessNetlist1->trigger(); });
-  script.Run([] { Form1->ProcessNetlist1->trigger(); });
+  script.Run(ProcessNetlistCommand);
+  script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(script.unexpected(), 0);
   EXPECT_FALSE(std::filesystem::exists(target));
 
+  // The dialog offers the library read before: a command that went on after
+  // Cancel would read it again, or show an error.
+  ReadLibrary();
   ModalScript cancelRead;
   cancelRead.Then(CancelDialog());
-  cancelRead.Run([] { Form1->ReadLibrary1->trigger(); });
-  EXPECT_EQ(Form2->ComboBox1->count(), 0);
+  cancelRead.Run(ReadLibraryCommand);
+  EXPECT_TRUE(cancelRead.Finished());
+  EXPECT_EQ(cancelRead.unexpected(), 0);
+  EXPECT_EQ(Items().size(), 3);
 }
 
 TEST_F(GuiCommands, MissingSourceShowsTheErrorAndLeavesTheTarget) {
@@ -204,14 +298,29 @@ TEST_F(GuiCommands, MissingSourceShowsTheErrorAndLeavesTheTarget) {
       .Then(ChooseFile(target))
       .Then(AnswerReplace(QMessageBox::Yes))
       .Then(ExpectErrorBox("File not found."));
-  script.Run([] { Form1->ProcessNetlist1->trigger(); });
+  script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(test::ReadBytes(target), "old");
 
   ModalScript readMissing;
   readMissing.Then(ChooseFile(dir.File("missing.lib"))).Then(ExpectErrorBox("File not found."));
-  readMissing.Run([] { Form1->ReadLibrary1->trigger(); });
-  EXPECT_TRUE(readMissing.Finished()) << Form1->OpenDialog1->isVisible();
+  readMissing.Run(ReadLibraryCommand);
+  EXPECT_TRUE(readMissing.Finished());
+}
+
+TEST_F(GuiCommands, TargetThatCannotBeCreatedClosesTheSource) {
+  ModalScript script;
+  script.Then(ChooseFile(source))
+      .Then(ChooseFile(dir.File("no folder/out.net")))
+      .Then([this](QWidget* modal) {
+#ifdef __linux__
+        EXPECT_EQ(OpenDescriptorOf(source), -1) << "the source is still open";
+#endif
+        ExpectErrorBox("Invalid filename.")(modal);
+      });
+  script.Run(ProcessNetlistCommand);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_FALSE(std::filesystem::exists(dir.File("no folder")));
 }
 
 TEST_F(GuiCommands, AsksBeforeReplacingAndRefusesTheSourceAsTarget) {
@@ -221,7 +330,7 @@ TEST_F(GuiCommands, AsksBeforeReplacingAndRefusesTheSourceAsTarget) {
       .Then(ChooseFile(target))
       .Then(AnswerReplace(QMessageBox::No))
       .Then(CancelDialog());
-  declined.Run([] { Form1->ProcessNetlist1->trigger(); });
+  declined.Run(ProcessNetlistCommand);
   EXPECT_TRUE(declined.Finished());
   EXPECT_EQ(test::ReadBytes(target), "old");
 
@@ -229,23 +338,70 @@ TEST_F(GuiCommands, AsksBeforeReplacingAndRefusesTheSourceAsTarget) {
   sameFile.Then(ChooseFile(source))
       .Then(ChooseFile(source))
       .Then(AnswerReplace(QMessageBox::Yes))
-      .Then(ExpectErrorBox(
-          "The output net list is the source net list; choose another file."));
-  sameFile.Run([] { Form1->ProcessNetlist1->trigger(); });
+      .Then(ExpectErrorBox("The output net list is the source net list; choose another file."));
+  sameFile.Run(ProcessNetlistCommand);
   EXPECT_TRUE(sameFile.Finished());
   EXPECT_EQ(sameFile.unexpected(), 0);
   EXPECT_EQ(test::ReadBytes(source), kSource);
 }
 
+#ifdef __linux__
+// /dev/full, and a descriptor swapped under the reader.
 TEST_F(GuiCommands, FullDiskIsShownAfterTheFilesAreClosed) {
   Form1->CheckBox1->setChecked(false);
   ModalScript script;
   script.Then(ChooseFile(source))
       .Then(ChooseFile("/dev/full"))
       .Then(AnswerReplace(QMessageBox::Yes))
-      .Then(ExpectErrorBox("Disk full."));
-  script.Run([] { Form1->ProcessNetlist1->trigger(); });
+      .Then([this](QWidget* modal) {
+        EXPECT_EQ(OpenDescriptorOf(source), -1) << "the source is still open";
+        EXPECT_EQ(OpenDescriptorOf("/dev/full"), -1) << "the target is still open";
+        ExpectErrorBox("Disk full.")(modal);
+      });
+  script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(GuiCommands, ReadFailurePartwayKeepsWhatWasWritten) {
+  // U1 lies in the first buffer's worth of the source, U2 well after it, so
+  // the source is read again after U1 has been answered.
+  test::WriteBytes(source, "*PART*\nU1 74LS00\n" + std::string(200000, '\n') + "U2 74LS04\n");
+  ModalScript script;
+  script.Then(ChooseFile(source)).Then(ChooseFile(target)).Then([this](QWidget* modal) {
+    // The source's descriptor now reads a folder, as a file on a vanished
+    // share does: the next read fails.
+    const int descriptor = OpenDescriptorOf(source);
+    ASSERT_GE(descriptor, 0);
+    const int folder = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    ASSERT_GE(::dup2(folder, descriptor), 0);
+    ::close(folder);
+    AnswerFootprint("dip14 ", "enter")(modal);
+  });
+  script.Then([this](QWidget* modal) {
+    EXPECT_EQ(OpenDescriptorOf(target), -1) << "the target is still open";
+    ExpectErrorBox("File access denied.")(modal);
+  });
+  script.Run(ProcessNetlistCommand);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(script.unexpected(), 0);
+  EXPECT_EQ(test::ReadBytes(target), CrLfLines(Block("U1", "DIP14", "74LS00")));
+}
+#endif
+
+TEST_F(GuiCommands, LibraryEndingPartwayShowsTheErrorAndKeepsTheNamesUnsorted) {
+  test::WriteBytes(library, test::LibraryBytes({"ZZ", "AA", "MM"}, false));
+  ModalScript script;
+  script.Then(ChooseFile(library)).Then([](QWidget* modal) {
+    EXPECT_FALSE(Form1->ProgressBar1->isVisible());
+    ExpectErrorBox("Read beyond end of file.")(modal);
+  });
+  script.Run(ReadLibraryCommand);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(Items(), (QStringList{"ZZ          ", "AA          ", "MM          "}));
+  EXPECT_EQ(Form2->ComboBox1->currentText(), "ComboBox1");
+  EXPECT_FALSE(Form1->ProgressBar1->isVisible());
+  EXPECT_EQ(Form1->ProgressBar1->maximum(), 100) << "the bar was never shown";
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "tests/gui_fixture.h"
 
-#include <QComboBox>
+#include <QApplication>
 #include <QFileDialog>
-#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWidget>
+#include <QWindow>
 
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -15,6 +18,7 @@ namespace ferrovane::test {
 void GuiTest::SetUp() {
   CreateForms();
   Form1->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
 }
 
 void GuiTest::TearDown() {
@@ -22,39 +26,78 @@ void GuiTest::TearDown() {
   DestroyForms();
 }
 
+namespace {
+
+QWindow* WindowOf(QWidget* widget) {
+  QWindow* window = widget->window()->windowHandle();
+  EXPECT_NE(window, nullptr) << widget->objectName().toStdString() << " has no window";
+  return window;
+}
+
+}  // namespace
+
+void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(WindowOf(window), key, modifiers);
+}
+
+void TypeText(QWidget* window, const QString& text) {
+  for (const QChar c : text) QTest::keyClick(WindowOf(window), c.toLatin1());
+}
+
+void ClickAt(QWidget* window, QPoint position) {
+  QTest::mouseClick(WindowOf(window), Qt::LeftButton, Qt::NoModifier, position);
+}
+
+void ClickOn(QWidget* control) {
+  ClickAt(control->window(), control->mapTo(control->window(), control->rect().center()));
+}
+
+void CloseBox(QWidget* window) { WindowOf(window)->close(); }
+
+void ChooseFromMenu(QMenu* menu, QAction* item) {
+  const QRect title = Form1->MainMenu1->actionGeometry(menu->menuAction());
+  ClickAt(Form1, Form1->MainMenu1->mapTo(Form1, title.center()));
+  ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << "the menu did not open";
+  ClickAt(menu, menu->actionGeometry(item).center());
+}
+
 ModalScript::Step ChooseFile(const std::string& path) {
   return [path](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr) << "expected a file dialog, got " << modal->objectName().toStdString();
-    // Typed into the name field, as a user would.
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setText(QString::fromStdString(path));
-    static_cast<QDialog*>(dialog)->accept();  // the dialog's own accept, as its Open button
+    ASSERT_NE(qobject_cast<QFileDialog*>(modal), nullptr)
+        << "expected a file dialog, got " << modal->objectName().toStdString();
+    // The name field has the focus and may hold the name offered.
+    PressKey(modal, Qt::Key_A, Qt::ControlModifier);
+    TypeText(modal, QString::fromStdString(path));
+    PressKey(modal, Qt::Key_Return);
   };
 }
 
 ModalScript::Step CancelDialog() {
-  return [](QWidget* modal) {
-    auto* dialog = qobject_cast<QDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->reject();
-  };
+  return [](QWidget* modal) { PressKey(modal, Qt::Key_Escape); };
 }
 
 ModalScript::Step AnswerFootprint(const QString& text, const std::string& how) {
   return [text, how](QWidget* modal) {
     ASSERT_EQ(modal, Form2) << "got " << modal->objectName().toStdString() << " "
                             << modal->windowTitle().toStdString();
-    Form2->ComboBox1->setEditText(text);
+    TypeText(Form2, text);
     if (how == "ok") {
-      Form2->Button1->click();
+      ClickOn(Form2->Button1);
     } else if (how == "enter") {
-      QTest::keyClick(Form2->ComboBox1->lineEdit(), Qt::Key_Return);
+      PressKey(Form2, Qt::Key_Return);
     } else if (how == "stop") {
-      Form2->Button2->click();
+      ClickOn(Form2->Button2);
+    } else if (how == "close") {
+      CloseBox(Form2);
+    } else if (how == "tab enter" || how == "tab space") {
+      PressKey(Form2, Qt::Key_Tab);
+      PressKey(Form2, how == "tab enter" ? Qt::Key_Return : Qt::Key_Space);
+    } else if (how == "tab tab enter") {
+      PressKey(Form2, Qt::Key_Tab);
+      PressKey(Form2, Qt::Key_Tab);
+      PressKey(Form2, Qt::Key_Return);
     } else {
-      Form2->close();
+      ADD_FAILURE() << "no such answer: " << how;
     }
   };
 }

@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <QString>
-
 #include <ostream>
 #include <string>
 
 #include "tests/modal_script.h"
 #include "tests/test_files.h"
 
+class QAction;
+class QMenu;
+class QWidget;
+
 // Lets failed expectations show Qt strings as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace ferrovane::test {
 
@@ -25,11 +31,29 @@ class GuiTest : public testing::Test {
   TempDir dir;
 };
 
+// Input as the window system delivers it: every key and click goes to the
+// window, and Qt hands it to the widget that has the focus or lies under the
+// pointer.
+void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void TypeText(QWidget* window, const QString& text);
+// A left click at a point of the window.
+void ClickAt(QWidget* window, QPoint position);
+// A left click on the middle of a control, sent to its window.
+void ClickOn(QWidget* control);
+// The window's close box, as the window manager reports it.
+void CloseBox(QWidget* window);
+// Opens a menu of the main window's menu bar with a click and clicks the item.
+void ChooseFromMenu(QMenu* menu, QAction* item);
+
 // Steps for a ModalScript.
+// Types the path into a file dialog's name field and presses Enter.
 ModalScript::Step ChooseFile(const std::string& path);
+// Escape, which cancels a file dialog.
 ModalScript::Step CancelDialog();
-// Sets the footprint dialog's text, then answers it: "ok", "enter", "stop"
-// or "close" (the close box).
+// Types the text over the footprint dialog's selected text, then answers:
+// "ok" (a click on OK), "enter", "stop" (a click on Stop), "close" (the close
+// box), "tab enter" or "tab space" (Tab to OK and the key), "tab tab enter"
+// (Tab to Stop and Enter). An empty text types nothing.
 ModalScript::Step AnswerFootprint(const QString& text, const std::string& how);
 
 }  // namespace ferrovane::test

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 
 namespace ferrovane::test {
 
@@ -28,6 +29,9 @@ ModalScript& ModalScript::Then(Step step) {
 void ModalScript::Poll() {
   QWidget* modal = QApplication::activeModalWidget();
   if (stepPending_) return;
+  // A step's keys and clicks let events through, this timer's among them: the
+  // window it is answering waits until it is done.
+  if (std::find(answering_.begin(), answering_.end(), modal) != answering_.end()) return;
   if (!modal || !modal->isVisible() || modal != seen_) {
     seen_ = modal;
     return;
@@ -46,7 +50,10 @@ void ModalScript::Poll() {
     stepPending_ = false;
     Step step = std::move(steps_.front());
     steps_.pop_front();
-    if (modal) step(modal);
+    if (!modal) return;
+    answering_.push_back(modal);
+    step(modal);
+    answering_.pop_back();
   });
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
-
 #include <deque>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -12,7 +13,9 @@ namespace ferrovane::test {
 
 // Answers modal windows from the test, in order: each step runs on the next
 // modal window that shows up and must close it (or open the next one). The
-// command under test runs as it would for a user, nested loops and all.
+// command under test runs as it would for a user, nested loops and all; a
+// window opened while a step is typing into another is answered by the next
+// step, and the window being answered is never handed to a second step.
 class ModalScript final : public QObject {
  public:
   using Step = std::function<void(QWidget* modal)>;
@@ -42,8 +45,9 @@ class ModalScript final : public QObject {
   // just as it closes (its question answered, its loop not yet left) is
   // gone by the next poll.
   QWidget* seen_ = nullptr;
+  // The windows whose steps are running, innermost last.
+  std::vector<QPointer<QWidget>> answering_;
   QTimer timer_;
 };
-
 
 }  // namespace ferrovane::test
