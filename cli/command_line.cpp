@@ -74,6 +74,9 @@ int RunCommandLine(std::vector<std::string> arguments, Console& console) {
   CLI::App app("Ferrovane: PADS PCB to Protel Autotrax netlist converter", "ferrovane-cli");
   app.set_version_flag("--version", kVersion);
   app.require_subcommand(1);
+  // Options begin with "-" on every system; on Windows CLI11 would also take
+  // "/name" for one, and so misread a path such as /netlists/in.net.
+  app.allow_windows_style_options(false);
   ConvertArguments convert;
   AddConvert(app, convert);
   LibraryArguments library;

@@ -12,6 +12,8 @@ namespace {
 
 using test::CrLfLines;
 constexpr auto* Block = &test::ComponentBlock;
+using test::Quote;
+using test::RunCli;
 using test::RunInProcess;
 using Lines = std::vector<std::string>;
 
@@ -128,7 +130,12 @@ TEST_F(CliConvert, StopLeavesTargetUntouchedAndNoTemporaryFile) {
 
 TEST_F(CliConvert, RefusesTheSourceAsTarget) {
   const std::string link = dir.File("link.net");
+#ifdef _WIN32
+  // Symbolic links need a privilege on Windows; a hard link needs none.
+  std::filesystem::create_hard_link(test::PathOf(source), test::PathOf(link));
+#else
   std::filesystem::create_symlink("in.net", link);
+#endif
   for (const auto& sameTarget : {source, link}) {
     const auto run = RunInProcess({"convert", "--footprint", "x", source, sameTarget});
     EXPECT_EQ(run.status, 1);
@@ -141,14 +148,16 @@ TEST_F(CliConvert, RefusesTheSourceAsTarget) {
 TEST_F(CliConvert, FailuresNameTheFile) {
   const std::string missing = dir.File("missing.net");
   const std::string noFolder = dir.File("no/such/out.net");
-  const struct {
+  struct Case {
     std::vector<std::string> arguments;
     std::string message;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {{"convert", "--footprint", "x", missing, target},
        "ferrovane-cli: " + missing + ": File not found.\n"},
-      {{"convert", "--footprint", "x", source, "/dev/full"},
-       "ferrovane-cli: /dev/full: Disk full.\n"},
+      // A path that begins with "/" is a path on Windows too, not an option.
+      {{"convert", "--footprint", "x", "/no-such-folder/in.net", target},
+       "ferrovane-cli: /no-such-folder/in.net: Invalid filename.\n"},
       {{"convert", "--map", missing, source, target},
        "ferrovane-cli: " + missing + ": File not found.\n"},
       {{"convert", "--footprint", "x", source, noFolder},
@@ -156,12 +165,52 @@ TEST_F(CliConvert, FailuresNameTheFile) {
       {{"convert", "--footprint", "x", source, dir.path().string()},
        "ferrovane-cli: " + dir.path().string() + ": File access denied.\n"},
   };
+#ifndef _WIN32
+  // Windows has no device that is always full.
+  cases.push_back({{"convert", "--footprint", "x", source, "/dev/full"},
+                   "ferrovane-cli: /dev/full: Disk full.\n"});
+#endif
   for (const auto& c : cases) {
     const auto run = RunInProcess(c.arguments);
     EXPECT_EQ(run.status, 1) << c.arguments.back();
     EXPECT_EQ(run.err, c.message);
   }
   EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+// The program itself, as a process: its standard streams are read and
+// written byte for byte on Windows too, where the line rules, not the C
+// library, see the Ctrl-Z that ends a netlist, and CR LF leaves as CR LF.
+TEST_F(CliConvert, ProcessStandardStreamsKeepEveryByte) {
+  const std::string ended = dir.File("ended.net");
+  test::WriteBytes(ended, "*NET*\r\n*SIGNAL* GND\r\nU1.7\x1A\r\nU2.7\r\n");
+  auto run = RunCli("convert --footprint x - -", ended);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, CrLfLines({"(", "GND", "U1-7", ")"}));
+
+  run = RunCli("convert --footprint x - -", source);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, Expected("X", "X", "X"));
+}
+
+// Names reach the program as the system holds them (UTF-16 on Windows) and
+// are shown as the UTF-8 they were given in.
+TEST_F(CliConvert, ProcessTakesNamesWithLettersBeyondAscii) {
+  const std::filesystem::path folder = dir.path() / test::PathOf("Schaltpl\xC3\xA4ne \xCE\xA9");
+  std::filesystem::create_directory(folder);
+  const std::string unicodeSource = test::NameOf(folder / test::PathOf("Verst\xC3\xA4rker.net"));
+  const std::string unicodeTarget =
+      test::NameOf(folder / test::PathOf("\xE5\x87\xBA\xE5\x8A\x9B.net"));
+  test::WriteBytes(unicodeSource, kSource);
+  auto run =
+      RunCli("convert --footprint x " + Quote(unicodeSource) + " " + Quote(unicodeTarget));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(test::ReadBytes(unicodeTarget), Expected("X", "X", "X"));
+
+  const std::string missing = test::NameOf(folder / test::PathOf("fehlt-\xC3\xBC.net"));
+  run = RunCli("convert --footprint x " + Quote(missing) + " " + Quote(unicodeTarget));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "ferrovane-cli: " + missing + ": File not found.\n");
 }
 
 TEST_F(CliConvert, BadMapLineIsReported) {

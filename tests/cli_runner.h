@@ -10,16 +10,18 @@ struct CliRun {
   std::string err;
 };
 
-// Runs ferrovane-cli with the given arguments (already quoted for the shell)
-// and standard input taken from `input` (a path; /dev/null by default).
-// `wrapper` goes before the program, such as a command that changes the user.
-CliRun RunCli(const std::string& arguments, const std::string& input = "/dev/null",
+// Runs ferrovane-cli with the given arguments (each quoted with Quote) and
+// standard input taken from `input` (a path; the null device when empty).
+// Names are UTF-8 on every system. `wrapper` goes before the program, such as
+// a command that changes the user (POSIX shells only).
+CliRun RunCli(const std::string& arguments, const std::string& input = {},
               const std::string& wrapper = "");
 
 // The path of the ferrovane-cli program.
 std::string CliProgram();
 
-// Single-quotes a path for the shell.
+// Quotes an argument: in single quotes for the shell, in double quotes for
+// Windows' command line.
 std::string Quote(const std::string& text);
 
 }  // namespace ferrovane::test

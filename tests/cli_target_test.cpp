@@ -1,8 +1,10 @@
 // How `ferrovane-cli convert` puts its result into TARGET, run in the test
 // process.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 
@@ -37,6 +39,9 @@ class CliTarget : public testing::Test {
 };
 
 TEST_F(CliTarget, ReplacesThroughASymbolicLink) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need a privilege on Windows that users seldom have";
+#endif
   const std::string link = dir.File("link.net");
   fs::create_symlink("out.net", link);
   const auto run = RunInProcess({"convert", "--footprint", "x", source, link});
@@ -46,6 +51,10 @@ TEST_F(CliTarget, ReplacesThroughASymbolicLink) {
 }
 
 TEST_F(CliTarget, ReplacedFileKeepsItsMode) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows keeps no file modes, only a read-only mark, and a read-only file is "
+                  "not replaced at all";
+#endif
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   const auto run = RunInProcess({"convert", "--footprint", "x", source, target});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -67,10 +76,16 @@ TEST_F(CliTarget, HardLinkedTargetKeepsItsLink) {
   run = RunInProcess({"convert", "--footprint", "x", source, target});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(test::ReadBytes(twin), kConverted);
+#ifndef _WIN32
+  // MinGW's std::filesystem counts links through _wstat, which always says 1
+  // on Windows; the twin's contents above show that the link held.
   EXPECT_EQ(fs::hard_link_count(target), 2u);
+#endif
   EXPECT_EQ(FolderSize(), 3u) << "no temporary file left";
 }
 
+#ifndef _WIN32
+// Owners as POSIX systems have them.
 TEST_F(CliTarget, AnotherUsersFileKeepsItsOwner) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving a file away needs root";
   ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
@@ -82,6 +97,7 @@ TEST_F(CliTarget, AnotherUsersFileKeepsItsOwner) {
   EXPECT_EQ(info.st_uid, 65534u);
   EXPECT_EQ(info.st_gid, 65534u);
 }
+#endif
 
 }  // namespace
 }  // namespace ferrovane

@@ -260,6 +260,10 @@ TEST(ConvertNetlist, AsksWithTheWholeLine) {
 }
 
 TEST(ConvertNetlist, WriteFailureLeavesAsIoError) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no device that is always full; IoError.WindowsErrorsMapToCodes "
+                  "checks that its disk-full errors give code 101";
+#endif
   File full = File::CreateForWriting("/dev/full");
   TextWriter target(full, 16);
   MemorySource bytes(kExample);

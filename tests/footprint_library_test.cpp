@@ -157,16 +157,31 @@ TEST(ReadFootprintLibrary, UnopenableFilesLeaveTheListAlone) {
   }
 }
 
+// What every collation does, ICU's and Windows' alike: letter case is
+// ignored, and Latin-1 accents sort beside their letters, not after "z".
+void ExpectCaseIgnoredAndAccentsBesideLetters(const Collation& collation, const char* label) {
+  EXPECT_EQ(collation.Compare("dip14", "DIP14"), 0) << label;
+  EXPECT_LT(collation.Compare("axial", "DIP14"), 0) << label;
+  EXPECT_GT(collation.Compare("so8", "DIP14"), 0) << label;
+  EXPECT_EQ(collation.SortKey("dip14"), collation.SortKey("DIP14")) << label;
+  EXPECT_LT(collation.SortKey("axial"), collation.SortKey("DIP14")) << label;
+  EXPECT_LT(collation.Compare("\xE4rger", "zebra"), 0) << label;
+  EXPECT_LT(collation.Compare("arg", "\xC4rger"), 0) << label;
+  EXPECT_LT(collation.SortKey("\xE4rger"), collation.SortKey("zebra")) << label;
+}
+
+TEST(Collation, UserCollationIgnoresCase) {
+  ExpectCaseIgnoredAndAccentsBesideLetters(Collation::ForUser(), "user");
+}
+
+#ifndef _WIN32
+// ICU follows the locale the environment names. Windows collates by the user
+// locale of the system's settings and never looks at these variables.
 TEST(Collation, CLocaleStillIgnoresCase) {
   for (const char* locale : {"C", "POSIX", "C.UTF-8"}) {
     ::setenv("LC_ALL", locale, 1);
-    const Collation collation(UserCollationLocale());
     EXPECT_EQ(UserCollationLocale(), "") << locale;
-    EXPECT_EQ(collation.Compare("dip14", "DIP14"), 0) << locale;
-    EXPECT_LT(collation.Compare("axial", "DIP14"), 0) << locale;
-    EXPECT_GT(collation.Compare("so8", "DIP14"), 0) << locale;
-    EXPECT_EQ(collation.SortKey("dip14"), collation.SortKey("DIP14")) << locale;
-    EXPECT_LT(collation.SortKey("axial"), collation.SortKey("DIP14")) << locale;
+    ExpectCaseIgnoredAndAccentsBesideLetters(Collation(UserCollationLocale()), locale);
   }
   ::unsetenv("LC_ALL");
 }
@@ -176,11 +191,9 @@ TEST(Collation, UserLocaleFromTheEnvironment) {
   ::setenv("LC_COLLATE", "de_DE.UTF-8@euro", 1);
   EXPECT_EQ(UserCollationLocale(), "de_DE@euro");
   ::unsetenv("LC_COLLATE");
-  // Latin-1 accents sort beside their letters, not after "z".
-  const Collation german("de_DE");
-  EXPECT_LT(german.Compare("\xE4rger", "zebra"), 0);
-  EXPECT_LT(german.Compare("arg", "\xC4rger"), 0);
+  ExpectCaseIgnoredAndAccentsBesideLetters(Collation("de_DE"), "de_DE");
 }
+#endif
 
 }  // namespace
 }  // namespace ferrovane

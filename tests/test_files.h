@@ -17,11 +17,16 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  std::string File(std::string_view name) const { return (path_ / name).string(); }
+  // The name of a file in the folder, as UTF-8 text; `name` is UTF-8 too.
+  std::string File(std::string_view name) const;
 
  private:
   std::filesystem::path path_;
 };
+
+// A UTF-8 name as the system's path, and back (the same bytes but on Windows).
+std::filesystem::path PathOf(std::string_view name);
+std::string NameOf(const std::filesystem::path& path);
 
 void WriteBytes(const std::string& path, std::string_view bytes);
 std::string ReadBytes(const std::string& path);

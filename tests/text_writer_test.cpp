@@ -27,6 +27,10 @@ TEST(TextWriter, EndsEveryLineWithCrLfAndKeepsBytes) {
 }
 
 TEST(TextWriter, FullDiskIsReportedByFlush) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no device that is always full; IoError.WindowsErrorsMapToCodes "
+                  "checks that its disk-full errors give code 101";
+#endif
   File full = File::CreateForWriting("/dev/full");
   TextWriter writer(full);
   writer.WriteLine("(");
