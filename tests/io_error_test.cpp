@@ -4,6 +4,11 @@
 
 #include <cerrno>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "platform/file.h"
 #include "platform/system_error_codes.h"
 #include "tests/test_files.h"
 
@@ -85,6 +90,28 @@ TEST(IoError, WindowsErrorOutsideTheTableShowsItsNumber) {
   EXPECT_EQ(error.code(), io_code::kSystemError);
   EXPECT_STREQ(error.what(), "I/O error 21");
   EXPECT_EQ(error.cause().value(), 21);
+}
+
+// Sharing modes are Windows' own: a file another program holds open without
+// sharing cannot be opened, and the C library's EACCES hides which of
+// several reasons it was.
+TEST(IoError, FileHeldOpenElsewhereIsAccessDeniedWithItsCause) {
+  test::TempDir dir;
+  const std::string path = dir.File("held.net");
+  test::WriteBytes(path, "*PART*\r\n");
+  HANDLE held = ::CreateFileW(test::PathOf(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  try {
+    File::OpenForReading(path);
+    ADD_FAILURE() << "a file held open without sharing was opened";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.code(), io_code::kFileAccessDenied);
+    EXPECT_STREQ(error.what(), "File access denied");
+    EXPECT_EQ(error.cause(), std::error_code(32, std::system_category()))
+        << "ERROR_SHARING_VIOLATION";
+  }
+  ::CloseHandle(held);
 }
 #endif
 
