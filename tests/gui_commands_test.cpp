@@ -198,7 +198,7 @@ TEST_F(GuiCommands, ProcessNetlistAsksForEachComponent) {
 }
 
 TEST_F(GuiCommands, SaveDialogOffersTheNameAsChosen) {
-  Form1->CheckBox1->setChecked(false);
+  test::ClickOn(Form1->CheckBox1);
   const std::string chosen = dir.File("out.txt");
   ModalScript script;
   script.Then(ChooseFile(source)).Then(ChooseFile(chosen));
@@ -217,7 +217,7 @@ TEST_F(GuiCommands, SaveDialogOffersTheNameAsChosen) {
 }
 
 TEST_F(GuiCommands, OkBeforeAnyLibraryReadTakesTheDesignedText) {
-  Form1->CheckBox2->setChecked(false);
+  test::ClickOn(Form1->CheckBox2);
   ModalScript script;
   script.Then(ChooseFile(source)).Then(ChooseFile(target));
   for (int component = 0; component < 3; ++component) script.Then(AnswerFootprint("", "ok"));
@@ -258,7 +258,7 @@ TEST_F(GuiCommands, BothOptionsClearedWritesAnEmptyTarget) {
 TEST_F(GuiCommands, ClearedLibraryGivesAnEmptyFootprint) {
   ReadLibrary();
   ChooseFromMenu(Form1->File1, Form1->ClearLibrary1);
-  Form1->CheckBox2->setChecked(false);
+  test::ClickOn(Form1->CheckBox2);
   ModalScript script;
   script.Then(ChooseFile(source)).Then(ChooseFile(target));
   for (int component = 0; component < 3; ++component) script.Then(AnswerFootprint("", "enter"));
@@ -348,7 +348,7 @@ TEST_F(GuiCommands, AsksBeforeReplacingAndRefusesTheSourceAsTarget) {
 #ifdef __linux__
 // /dev/full, and a descriptor swapped under the reader.
 TEST_F(GuiCommands, FullDiskIsShownAfterTheFilesAreClosed) {
-  Form1->CheckBox1->setChecked(false);
+  test::ClickOn(Form1->CheckBox1);
   ModalScript script;
   script.Then(ChooseFile(source))
       .Then(ChooseFile("/dev/full"))
