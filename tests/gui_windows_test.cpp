@@ -26,6 +26,11 @@ namespace {
 using test::GuiTest;
 using test::ModalScript;
 
+QString FocusName() {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus ? focus->objectName() : QStringLiteral("(no focus)");
+}
+
 TEST_F(GuiTest, StartUpCreatesFourWindowsAndShowsOnlyTheMainOne) {
   ASSERT_TRUE(Form1 && Form2 && AboutBox && Form4);
   EXPECT_TRUE(Form1->isVisible());
@@ -126,10 +131,10 @@ TEST_F(GuiTest, TabOrdersAsDesigned) {
     if (w == Form1->CheckBox1 || w == Form1->CheckBox2) ring << w->objectName();
   }
   EXPECT_EQ(ring, (QStringList{"CheckBox1", "CheckBox2"}));
-  QStringList mainWalk{QApplication::focusWidget()->objectName()};
+  QStringList mainWalk{FocusName()};
   for (int step = 0; step < 2; ++step) {
     test::PressKey(Form1, Qt::Key_Tab);
-    mainWalk << QApplication::focusWidget()->objectName();
+    mainWalk << FocusName();
   }
   EXPECT_EQ(mainWalk, (QStringList{"CheckBox1", "CheckBox2", "CheckBox1"}));
 
@@ -137,10 +142,10 @@ TEST_F(GuiTest, TabOrdersAsDesigned) {
   // back to the combo box.
   ModalScript script;
   script.Then([](QWidget* modal) {
-    QStringList walk{QApplication::focusWidget()->objectName()};
+    QStringList walk{FocusName()};
     for (int step = 0; step < 3; ++step) {
       test::PressKey(modal, Qt::Key_Tab);
-      walk << QApplication::focusWidget()->objectName();
+      walk << FocusName();
     }
     EXPECT_EQ(walk, (QStringList{"ComboBox1", "Button1", "Button2", "ComboBox1"}));
     test::PressKey(modal, Qt::Key_Return);
