@@ -8,6 +8,10 @@
 #include "platform/native_path.h"
 #include "platform/system_calls.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace ferrovane {
 
 namespace {
@@ -128,6 +132,16 @@ void File::Close() {
   if (FV_CLOSE(descriptor) != 0 && errno != EINTR) throw LastSystemIoError(name_);
 }
 
-bool File::IsTerminal() const { return descriptor_ >= 0 && FV_ISATTY(descriptor_) != 0; }
+bool File::IsTerminal() const {
+  if (descriptor_ < 0) return false;
+#ifdef _WIN32
+  // Windows' _isatty answers yes for every character device, NUL included;
+  // only a console has a user at it.
+  DWORD mode = 0;
+  return ::GetConsoleMode(reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor_)), &mode) != 0;
+#else
+  return FV_ISATTY(descriptor_) != 0;
+#endif
+}
 
 }  // namespace ferrovane

@@ -191,6 +191,12 @@ TEST_F(CliConvert, ProcessStandardStreamsKeepEveryByte) {
   run = RunCli("convert --footprint x - -", source);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, Expected("X", "X", "X"));
+
+  // The null device is no terminal (Windows' _isatty says it is): nobody is
+  // asked, and the message says how to answer instead.
+  run = RunCli("convert " + Quote(source) + " " + Quote(target));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("no footprint for \"U1\""), std::string::npos) << run.err;
 }
 
 // Names reach the program as the system holds them (UTF-16 on Windows) and
