@@ -77,8 +77,8 @@ void KeepPermissions(const std::string& temporary, const std::string& target) {
 
 void RenameOver(const std::string& from, const std::string& to) {
 #ifdef _WIN32
-  // std::filesystem::rename answers EIO for most of Windows' errors; the
-  // system's own error tells a sharing violation from a full disk.
+  // Windows' own error, mapped by its table, keeps a sharing violation apart
+  // from a full disk, and the move is on the disk when the call returns.
   if (!::MoveFileExW(NativePath(from).c_str(), NativePath(to).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     throw SystemIoError(std::error_code(static_cast<int>(::GetLastError()), std::system_category()),
