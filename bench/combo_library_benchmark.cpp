@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-
 #include <cstdlib>
 #include <random>
 #include <string>

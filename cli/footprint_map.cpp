@@ -26,8 +26,7 @@ FootprintMap FootprintMap::Parse(ByteSource& bytes, const std::string& fileName)
   return map;
 }
 
-void FootprintMap::AddLine(std::string_view line, std::size_t number,
-                           const std::string& fileName) {
+void FootprintMap::AddLine(std::string_view line, std::size_t number, const std::string& fileName) {
   const std::size_t keyBegin = line.find_first_not_of(kBlanks);
   if (keyBegin == std::string_view::npos || line[keyBegin] == '#') return;
   const std::size_t keyEnd = line.find_first_of(kBlanks, keyBegin);

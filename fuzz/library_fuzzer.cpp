@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     ReadFootprintLibrary(bytes, "fuzz.lib", list, progress);
   } catch (const IoError& error) {
-    if (error.code() != io_code::kReadBeyondEndOfFile || list.CurrentText() != "typed") std::abort();
+    if (error.code() != io_code::kReadBeyondEndOfFile || list.CurrentText() != "typed")
+      std::abort();
     return 0;
   }
   const auto entries = list.Entries();

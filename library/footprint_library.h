@@ -13,8 +13,7 @@ namespace ferrovane {
 // prunes the whole list. The list's owner gets the new list in one piece, once
 // per read. A library that ends inside a block raises "Read beyond end of
 // file"; the names read before it are appended to the list, unsorted.
-void ReadFootprintLibrary(const std::string& fileName, FootprintList& list,
-                          ProgressSink& progress);
+void ReadFootprintLibrary(const std::string& fileName, FootprintList& list, ProgressSink& progress);
 // The same, on the library's bytes; `name` is what errors show.
 void ReadFootprintLibrary(ByteSource& bytes, const std::string& name, FootprintList& list,
                           ProgressSink& progress);

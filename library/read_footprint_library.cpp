@@ -57,8 +57,7 @@ std::vector<std::string> TakeNames(ByteSource& bytes, const std::string& name,
 
 // The whole list is ordered and pruned here and handed back once: the combo
 // box that holds it in the desktop program rebuilds its items on every change.
-void AppendAndOrder(std::vector<std::string> names, FootprintList& list,
-                    ProgressSink& progress) {
+void AppendAndOrder(std::vector<std::string> names, FootprintList& list, ProgressSink& progress) {
   std::vector<std::string> entries = list.Entries();
   entries.insert(entries.end(), std::make_move_iterator(names.begin()),
                  std::make_move_iterator(names.end()));

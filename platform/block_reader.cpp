@@ -8,7 +8,10 @@
 namespace ferrovane {
 
 BlockReader::BlockReader(ByteSource& bytes, std::string name, std::size_t bufferSize)
-    : bytes_(bytes), name_(std::move(name)), capacity_(bufferSize < 1 ? 1 : bufferSize), buffer_(new char[capacity_]) {}
+    : bytes_(bytes),
+      name_(std::move(name)),
+      capacity_(bufferSize < 1 ? 1 : bufferSize),
+      buffer_(new char[capacity_]) {}
 
 void BlockReader::ReadBlock(char* block, std::size_t size) {
   while (size > 0) {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <memory>
-
 #include <string>
 
 #include "platform/byte_stream.h"

@@ -21,8 +21,7 @@ namespace {
 constexpr std::size_t kCopyBlock = 64 * 1024;
 
 // ".out.net.k3v9qz" in `folder`: hidden on Linux.
-std::string TemporaryName(const fs::path& folder, const std::string& base,
-                          std::mt19937& random) {
+std::string TemporaryName(const fs::path& folder, const std::string& base, std::mt19937& random) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::string suffix(6, 'x');
   for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
@@ -31,8 +30,8 @@ std::string TemporaryName(const fs::path& folder, const std::string& base,
 
 // A new file in `folder`; errors name `errorName`, or the file itself when
 // that is empty.
-File CreateTemporary(const fs::path& folder, const std::string& base,
-                     const std::string& errorName, std::string& temporary) {
+File CreateTemporary(const fs::path& folder, const std::string& base, const std::string& errorName,
+                     std::string& temporary) {
   std::random_device seed;
   std::mt19937 random(seed());
   for (int attempt = 0;; ++attempt) {
@@ -100,7 +99,10 @@ ReplacingFile::ReplacingFile(std::string target, Way way)
 }
 
 ReplacingFile::ReplacingFile(ByteSink& stream, std::string name)
-    : target_(std::move(name)), way_(Way::Copy), stream_(&stream), file_(CreatePrivate(temporary_)) {}
+    : target_(std::move(name)),
+      way_(Way::Copy),
+      stream_(&stream),
+      file_(CreatePrivate(temporary_)) {}
 
 ReplacingFile::~ReplacingFile() {
   if (committed_ || temporary_.empty()) return;

@@ -3,8 +3,8 @@
 // The few descriptor calls the file layer uses, under one spelling on POSIX
 // systems and on Windows' C run-time library, which takes UTF-16 names.
 #ifdef _WIN32
-#include <io.h>
 #include <fcntl.h>
+#include <io.h>
 #include <sys/stat.h>
 #define FV_OPEN ::_wopen
 #define FV_READ ::_read

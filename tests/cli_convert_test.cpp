@@ -22,8 +22,8 @@ const std::string kSource =
 
 std::string Expected(const std::string& u1, const std::string& u2, const std::string& r1) {
   Lines lines;
-  for (const auto& block : {Block("U1", u1, "74LS00"), Block("U2", u2, "74LS00"),
-                            Block("R1", r1, "RES")})
+  for (const auto& block :
+       {Block("U1", u1, "74LS00"), Block("U2", u2, "74LS00"), Block("R1", r1, "RES")})
     lines.insert(lines.end(), block.begin(), block.end());
   for (const char* line : {"(", "GND", "U1-7", "U2-7", ")"}) lines.emplace_back(line);
   return CrLfLines(lines);
@@ -208,8 +208,7 @@ TEST_F(CliConvert, ProcessTakesNamesWithLettersBeyondAscii) {
   const std::string unicodeTarget =
       test::NameOf(folder / test::PathOf("\xE5\x87\xBA\xE5\x8A\x9B.net"));
   test::WriteBytes(unicodeSource, kSource);
-  auto run =
-      RunCli("convert --footprint x " + Quote(unicodeSource) + " " + Quote(unicodeTarget));
+  auto run = RunCli("convert --footprint x " + Quote(unicodeSource) + " " + Quote(unicodeTarget));
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(test::ReadBytes(unicodeTarget), Expected("X", "X", "X"));
 

@@ -32,7 +32,10 @@ Names PaddedAll(const Names& names) {
 class RecordingProgress final : public ProgressSink {
  public:
   void Show(int maximum) override { events.push_back("show " + std::to_string(maximum)); }
-  void SetPosition(int position) override { last = position; ++positions; }
+  void SetPosition(int position) override {
+    last = position;
+    ++positions;
+  }
   void Hide() override { events.push_back("hide"); }
   std::vector<std::string> events;
   int positions = 0;
@@ -41,9 +44,9 @@ class RecordingProgress final : public ProgressSink {
 
 struct LibraryCase {
   const char* name;
-  Names before;      // the list before the read
+  Names before;       // the list before the read
   std::string bytes;  // the library file
-  Names after;       // the list after it
+  Names after;        // the list after it
   std::string currentText;
   int errorCode = 0;
 };
@@ -61,8 +64,9 @@ TEST_P(ReadFootprintLibraryCase, FillsTheList) {
   try {
     ReadFootprintLibrary(bytes, "TRAXSTD.LIB", list, progress);
     EXPECT_EQ(c.errorCode, 0);
-    EXPECT_EQ(progress.events,
-              (Names{"show " + std::to_string(c.before.size() + (c.bytes.size() - 16) / 32), "hide"}));
+    EXPECT_EQ(
+        progress.events,
+        (Names{"show " + std::to_string(c.before.size() + (c.bytes.size() - 16) / 32), "hide"}));
   } catch (const IoError& error) {
     EXPECT_EQ(error.code(), c.errorCode);
     EXPECT_EQ(error.fileName(), "TRAXSTD.LIB");
@@ -74,6 +78,7 @@ TEST_P(ReadFootprintLibraryCase, FillsTheList) {
 
 const std::string kClosingNoSpace = "CLOSINGNAME1";  // fills all 12 characters
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Libraries, ReadFootprintLibraryCase,
     testing::Values(
@@ -101,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         LibraryCase{"NoClosingBlock", {}, LibraryBytes({"ZZ", "AA"}, false), PaddedAll({"ZZ", "AA"}),
                     "typed", 100}),
     test::CaseName<LibraryCase>);
+// clang-format on
 
 TEST(ReadFootprintLibrary, ProgressShownForTheSortAndHidden) {
   Names names;
@@ -125,8 +131,8 @@ TEST(ReadFootprintLibrary, ReadTwiceListsTwiceAndReadOnlyFileIsRead) {
   test::TempDir dir;
   const auto path = dir.File("ro.lib");
   test::WriteBytes(path, LibraryBytes({"SO8", "DIP8"}));
-  std::filesystem::permissions(path, std::filesystem::perms::owner_read |
-                                         std::filesystem::perms::group_read);
+  std::filesystem::permissions(
+      path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
   MemoryFootprintList list;
   NoProgress progress;
   ReadFootprintLibrary(path, list, progress);

@@ -16,12 +16,14 @@ namespace ferrovane {
 namespace {
 
 TEST(IoError, MessagesFollowTheCodeTable) {
+  // clang-format off
   const std::pair<int, const char*> table[] = {
       {2, "File not found"},        {3, "Invalid filename"},  {4, "Too many open files"},
       {5, "File access denied"},    {100, "Read beyond end of file"},
       {101, "Disk full"},           {106, "Invalid numeric input"},
       {42, "I/O error 42"},
   };
+  // clang-format on
   for (const auto& [code, message] : table) {
     const IoError error(code);
     EXPECT_EQ(error.code(), code);
@@ -67,18 +69,18 @@ TEST(IoError, SystemErrorsMapToCodes) {
 // plain numbers.
 TEST(IoError, WindowsErrorsMapToCodes) {
   const std::pair<int, int> cases[] = {
-      {2, io_code::kFileNotFound},         // ERROR_FILE_NOT_FOUND
-      {3, io_code::kInvalidFilename},      // ERROR_PATH_NOT_FOUND
-      {123, io_code::kInvalidFilename},    // ERROR_INVALID_NAME
-      {4, io_code::kTooManyOpenFiles},     // ERROR_TOO_MANY_OPEN_FILES
-      {5, io_code::kFileAccessDenied},     // ERROR_ACCESS_DENIED
-      {32, io_code::kFileAccessDenied},    // ERROR_SHARING_VIOLATION
-      {33, io_code::kFileAccessDenied},    // ERROR_LOCK_VIOLATION
-      {38, io_code::kReadBeyondEndOfFile}, // ERROR_HANDLE_EOF
-      {39, io_code::kDiskFull},            // ERROR_HANDLE_DISK_FULL
-      {112, io_code::kDiskFull},           // ERROR_DISK_FULL
-      {21, io_code::kSystemError},         // ERROR_NOT_READY
-      {1117, io_code::kSystemError},       // ERROR_IO_DEVICE
+      {2, io_code::kFileNotFound},          // ERROR_FILE_NOT_FOUND
+      {3, io_code::kInvalidFilename},       // ERROR_PATH_NOT_FOUND
+      {123, io_code::kInvalidFilename},     // ERROR_INVALID_NAME
+      {4, io_code::kTooManyOpenFiles},      // ERROR_TOO_MANY_OPEN_FILES
+      {5, io_code::kFileAccessDenied},      // ERROR_ACCESS_DENIED
+      {32, io_code::kFileAccessDenied},     // ERROR_SHARING_VIOLATION
+      {33, io_code::kFileAccessDenied},     // ERROR_LOCK_VIOLATION
+      {38, io_code::kReadBeyondEndOfFile},  // ERROR_HANDLE_EOF
+      {39, io_code::kDiskFull},             // ERROR_HANDLE_DISK_FULL
+      {112, io_code::kDiskFull},            // ERROR_DISK_FULL
+      {21, io_code::kSystemError},          // ERROR_NOT_READY
+      {1117, io_code::kSystemError},        // ERROR_IO_DEVICE
   };
   for (const auto& [windowsError, code] : cases)
     EXPECT_EQ(IoCodeOfWindowsError(windowsError), code) << windowsError;

@@ -43,6 +43,7 @@ TEST_P(TextReaderSplit, SplitsLines) {
 
 using Lines = std::vector<std::string>;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     LineRules, TextReaderSplit,
     testing::Values(
@@ -60,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"EightBitBytes", std::string("\xE9\xFF\x01\x00z\r\n", 7),
                   Lines{std::string("\xE9\xFF\x01\x00z", 5)}}),
     test::CaseName<SplitCase>);
+// clang-format on
 
 // Splitting byte by byte, to check the reader's sixteen-byte scan against.
 std::vector<std::string> PlainSplit(const std::string& bytes) {

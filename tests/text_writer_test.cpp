@@ -20,8 +20,8 @@ TEST(TextWriter, EndsEveryLineWithCrLfAndKeepsBytes) {
     writer.WriteLine(std::string("\xE9\x00x", 3));
     writer.WriteLine("a longer line than the buffer");
     writer.Flush();
-    EXPECT_EQ(sink.bytes(), std::string("[\r\n\r\n\xE9\x00x\r\na longer line than the buffer\r\n",
-                                        41))
+    EXPECT_EQ(sink.bytes(),
+              std::string("[\r\n\r\n\xE9\x00x\r\na longer line than the buffer\r\n", 41))
         << "buffer of " << bufferSize;
   }
 }

@@ -30,8 +30,11 @@ TAboutBox::TAboutBox(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Panel1(new QFrame(this)),
       ProgramIcon(new QLabel(Panel1)),
-      ProductName(MakeLabel(Panel1, "ProductName", QStringLiteral("Ferrovane Autotrax Netlist Converter"), 88, 16)),
-      Version(MakeLabel(Panel1, "Version", QStringLiteral("Version: ") + QString::fromLatin1(ferrovane::kVersion), 88, 40)),
+      ProductName(MakeLabel(Panel1, "ProductName",
+                            QStringLiteral("Ferrovane Autotrax Netlist Converter"), 88, 16)),
+      Version(MakeLabel(Panel1, "Version",
+                        QStringLiteral("Version: ") + QString::fromLatin1(ferrovane::kVersion), 88,
+                        40)),
       Copyright(MakeLabel(Panel1, "Copyright",
                           QStringLiteral("Copyright \u00A9 2026 the Ferrovane developers"), 8, 80)),
       Comments(new QLabel(

@@ -33,7 +33,9 @@ const char* const kHelpText[] = {
 }  // namespace
 
 TForm4::TForm4(QWidget* parent)
-    : QDialog(parent), RichEdit1(new QTextEdit(this)), Button1(new QPushButton(QStringLiteral("Close"), this)) {
+    : QDialog(parent),
+      RichEdit1(new QTextEdit(this)),
+      Button1(new QPushButton(QStringLiteral("Close"), this)) {
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(QStringLiteral("Ferrovane help"));
   ferrovane::ui::UseDesignedFont(this);

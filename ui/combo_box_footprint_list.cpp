@@ -39,9 +39,7 @@ void ComboBoxFootprintList::ReplaceEntries(std::vector<std::string> entries) {
   SetItems(items);
 }
 
-std::string ComboBoxFootprintList::CurrentText() const {
-  return ToBytes(comboBox_->currentText());
-}
+std::string ComboBoxFootprintList::CurrentText() const { return ToBytes(comboBox_->currentText()); }
 
 void ComboBoxFootprintList::SetCurrentText(const std::string& text) {
   comboBox_->setEditText(ToQString(text));

@@ -1,7 +1,6 @@
 #include "ui/error_box.h"
 
 #include <QMessageBox>
-
 #include <exception>
 
 #include "platform/io_error.h"
