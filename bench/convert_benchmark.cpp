@@ -42,18 +42,24 @@ void BM_LineSplit(benchmark::State& state) {
 }
 BENCHMARK(BM_LineSplit)->Unit(benchmark::kMillisecond);
 
-void BM_ConvertNetlist(benchmark::State& state) {
+// Converts the whole netlist once per iteration, reporting to `diagnostics`.
+void ConvertEachIteration(benchmark::State& state, SourceDiagnostics& diagnostics) {
   FixedChooser chooser;
   for (auto _ : state) {
     MemorySource bytes(Netlist());
     TextReader source(bytes);
     CountingSink sink;
     TextWriter target(sink);
-    ConvertNetlist(source, target, ConversionOptions{}, chooser);
+    ConvertNetlist(source, target, ConversionOptions{}, chooser, diagnostics);
     target.Flush();
     benchmark::DoNotOptimize(sink.bytes);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Netlist().size()));
+}
+
+void BM_ConvertNetlist(benchmark::State& state) {
+  IgnoredDiagnostics diagnostics;
+  ConvertEachIteration(state, diagnostics);
 }
 BENCHMARK(BM_ConvertNetlist)->Unit(benchmark::kMillisecond);
 
@@ -65,19 +71,9 @@ class CountingDiagnostics final : public SourceDiagnostics {
 };
 
 void BM_ConvertNetlistListening(benchmark::State& state) {
-  FixedChooser chooser;
-  for (auto _ : state) {
-    MemorySource bytes(Netlist());
-    TextReader source(bytes);
-    CountingSink sink;
-    TextWriter target(sink);
-    CountingDiagnostics diagnostics;
-    ConvertNetlist(source, target, ConversionOptions{}, chooser, diagnostics);
-    target.Flush();
-    benchmark::DoNotOptimize(sink.bytes);
-    benchmark::DoNotOptimize(diagnostics.reports);
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Netlist().size()));
+  CountingDiagnostics diagnostics;
+  ConvertEachIteration(state, diagnostics);
+  benchmark::DoNotOptimize(diagnostics.reports);
 }
 BENCHMARK(BM_ConvertNetlistListening)->Unit(benchmark::kMillisecond);
 
