@@ -38,7 +38,12 @@ std::optional<SourceProblem> StarProblem(std::string_view line) {
   return SourceProblem::UnknownSection;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.append(1, '"').append(text).append(1, '"');
+  return quoted;
+}
 
 std::string_view WhatMarkerDoes(std::string_view marker) {
   if (marker == kPartMarker) return "opens the parts section";

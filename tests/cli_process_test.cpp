@@ -92,8 +92,8 @@ class CliUnprivileged : public testing::Test {
     test::WriteBytes(target, "old");
   }
 
-  test::CliRun RunAsNobody(const std::string& target) const {
-    return RunCli("convert --footprint x " + Quote(source) + " " + Quote(target), "/dev/null",
+  test::CliRun RunAsNobody(const std::string& path) const {
+    return RunCli("convert --footprint x " + Quote(source) + " " + Quote(path), "/dev/null",
                   "setpriv --reuid=65534 --regid=65534 --clear-groups ");
   }
 
