@@ -11,18 +11,6 @@ namespace ferrovane::netlist_line {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::size_t SkipBlanks(std::string_view line, std::size_t from) {
-  while (from < line.size() && IsBlank(line[from])) ++from;
-  return from;
-}
-
-std::size_t SkipWord(std::string_view line, std::size_t from) {
-  while (from < line.size() && !IsBlank(line[from])) ++from;
-  return from;
-}
-
 std::string_view WordFrom(std::string_view line, std::size_t from) {
   const std::size_t begin = SkipBlanks(line, from);
   return line.substr(begin, SkipWord(line, begin) - begin);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,19 @@ inline constexpr std::string_view kNetMarker = "*NET*";
 inline constexpr std::string_view kEndMarker = "*END*";
 inline constexpr std::string_view kSignalMarker = "*SIGNAL*";
 inline constexpr std::string_view kPromptPrefix = " Choose package for ";
+
+// Spaces and tabs are the blanks that separate the words of a line.
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// The position after the run of blanks (SkipBlanks) or of other characters
+// (SkipWord) that starts at `from`.
+inline std::size_t SkipBlanks(std::string_view line, std::size_t from) {
+  while (from < line.size() && IsBlank(line[from])) ++from;
+  return from;
+}
+inline std::size_t SkipWord(std::string_view line, std::size_t from) {
+  while (from < line.size() && !IsBlank(line[from])) ++from;
+  return from;
+}
 
 // True when the characters before the first space or tab (or the whole
 // line) are "*SIGNAL*": the line opens a net.

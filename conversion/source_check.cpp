@@ -11,8 +11,6 @@ namespace {
 
 using namespace netlist_line;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 // The "*WORD*" a line begins with: "*", a word without blanks or "*", "*".
 std::optional<std::string_view> StarWord(std::string_view line) {
   if (line.size() < 3 || line[0] != '*') return std::nullopt;
@@ -96,12 +94,10 @@ void SourceCheck::PinsWithoutDot(std::size_t number, std::string_view line, std:
   std::size_t begin = 0;
   std::string_view token;
   while (begin < pins.size()) {
-    std::size_t end = begin;
-    while (end < pins.size() && !IsBlank(pins[end])) ++end;
+    const std::size_t end = SkipWord(pins, begin);
     token = pins.substr(begin, end - begin);
     if (token.find('.') == std::string_view::npos) break;
-    while (end < pins.size() && IsBlank(pins[end])) ++end;
-    begin = end;
+    begin = SkipBlanks(pins, end);
   }
   diagnostics_->Report({SourceProblem::PinWithoutDot, number,
                         Quoted(token) + " in " + Quoted(line) +
