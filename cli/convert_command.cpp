@@ -62,9 +62,11 @@ int RunConvert(const ConvertArguments& arguments, Console& console) {
     conversion.temporaryFile = [&cleanup](const std::string& path) {
       cleanup = std::make_unique<InterruptCleanup>(path);
     };
+    // With --strict, a source that gave any warning leaves the target alone.
+    const auto failsStrict = [&] { return arguments.strict && warnings.total() != 0; };
     conversion.keepResult = [&] {
       warnings.Finish();
-      return !arguments.strict || warnings.total() == 0;
+      return !failsStrict();
     };
 
     const ConversionResult result = ConvertNetlistFiles(conversion, chooser, warnings);
@@ -73,7 +75,7 @@ int RunConvert(const ConvertArguments& arguments, Console& console) {
       ReportFailure(console.errors, "conversion stopped: " + chooser.stopReason());
       return kExitFailed;
     }
-    if (arguments.strict && warnings.total() != 0) {
+    if (failsStrict()) {
       ReportFileFailure(console.errors, conversion.source.name,
                         std::to_string(warnings.total()) +
                             (warnings.total() == 1 ? " warning" : " warnings") +
