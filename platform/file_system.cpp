@@ -9,17 +9,6 @@ namespace ferrovane {
 
 namespace fs = std::filesystem;
 
-PathKind KindOf(const std::string& path) {
-  try {
-    std::error_code error;
-    const fs::file_status status = fs::status(NativePath(path), error);
-    if (error || !fs::exists(status)) return PathKind::Missing;
-    return fs::is_regular_file(status) ? PathKind::Regular : PathKind::Other;
-  } catch (const IoError&) {
-    return PathKind::Missing;  // a name no file can have; opening it says so
-  }
-}
-
 std::string FollowLinks(const std::string& path) {
   fs::path current;
   try {

@@ -4,11 +4,6 @@
 
 namespace ferrovane {
 
-enum class PathKind { Missing, Regular, Other };
-
-// What a path names, following symbolic links.
-PathKind KindOf(const std::string& path);
-
 // The path a chain of symbolic links ends at; the path itself when it is no
 // link. A link to a file that does not exist yet still gives that file.
 std::string FollowLinks(const std::string& path);
