@@ -54,7 +54,7 @@ void BM_ReadIntoComboBox(benchmark::State& state) {
     ui::ComboBoxFootprintList list(&comboBox);
     MemorySource bytes(LibraryBytes());
     ReadFootprintLibrary(bytes, "bench.lib", list, progress);
-    benchmark::DoNotOptimize(list.Count());
+    benchmark::DoNotOptimize(comboBox.count());
   }
 }
 BENCHMARK(BM_ReadIntoComboBox)->Unit(benchmark::kMillisecond);

@@ -1,28 +1,35 @@
 # cpack makes the Debian package of both programs on Linux, and a zip of
 # ferrovane-cli.exe from the Windows build.
+set(FERROVANE_PACKAGE_MAINTAINER "Ferrovane developers <maintainers@ferrovane.org>" CACHE STRING
+    "Name and address in the Debian package's Maintainer field and changelog")
 set(CPACK_PACKAGE_NAME ferrovane)
 set(CPACK_PACKAGE_VENDOR "Ferrovane")
-set(CPACK_PACKAGE_CONTACT "Ferrovane developers <ferrovane@localhost>")
+set(CPACK_PACKAGE_CONTACT "${FERROVANE_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Debian shows the description as it stands: lines of at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Ferrovane converts a netlist in the PADS PCB text format into a netlist in the Protel
-Autotrax text format, asking component by component for the footprint, picked from
-the names of an Autotrax component library or typed in. It comes as a desktop
-program and a command-line companion, ferrovane-cli.")
+    "Ferrovane converts a netlist in the PADS PCB text format into a netlist in
+the Protel Autotrax text format, asking component by component for the
+footprint, picked from the names of an Autotrax component library or typed
+in. It comes as a desktop program and a command-line companion,
+ferrovane-cli.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME ferrovane-cli-${PROJECT_VERSION}-windows-x86_64)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${FERROVANE_PACKAGE_MAINTAINER}")
   set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
   # The run-time dependencies are read off the programs themselves; Qt's
   # platform plugins are loaded at run time, so no library names them.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)
 endif()
 
 include(CPack)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "library/footprint_list.h"
+#include "library/progress_sink.h"
 #include "platform/byte_stream.h"
 
 namespace ferrovane {

@@ -16,10 +16,8 @@ class FootprintList {
  public:
   virtual ~FootprintList() = default;
 
-  virtual std::size_t Count() const = 0;
   virtual std::vector<std::string> Entries() const = 0;
-  // Both take the entries by value, so a caller done with them moves them.
-  virtual void AppendEntries(std::vector<std::string> entries) = 0;
+  // Takes the entries by value, so a caller done with them moves them.
   virtual void ReplaceEntries(std::vector<std::string> entries) = 0;
 
   virtual std::string CurrentText() const = 0;
@@ -29,9 +27,16 @@ class FootprintList {
 // The list in a plain container, for the command-line companion and tests.
 class MemoryFootprintList final : public FootprintList {
  public:
-  std::size_t Count() const override { return entries_.size(); }
   std::vector<std::string> Entries() const override { return entries_; }
-  void AppendEntries(std::vector<std::string> entries) override {
+  void ReplaceEntries(std::vector<std::string> entries) override { entries_ = std::move(entries); }
+
+  std::string CurrentText() const override { return currentText_; }
+  void SetCurrentText(const std::string& text) override { currentText_ = text; }
+
+  // For tests, fuzzers and benchmarks, which fill and measure a list without
+  // copying it.
+  std::size_t Count() const { return entries_.size(); }
+  void AppendEntries(std::vector<std::string> entries) {
     if (entries_.empty()) {
       entries_ = std::move(entries);
       return;
@@ -39,31 +44,10 @@ class MemoryFootprintList final : public FootprintList {
     entries_.insert(entries_.end(), std::make_move_iterator(entries.begin()),
                     std::make_move_iterator(entries.end()));
   }
-  void ReplaceEntries(std::vector<std::string> entries) override { entries_ = std::move(entries); }
-
-  std::string CurrentText() const override { return currentText_; }
-  void SetCurrentText(const std::string& text) override { currentText_ = text; }
 
  private:
   std::vector<std::string> entries_;
   std::string currentText_;
-};
-
-// Where the ordering of the list shows its progress: the main window's
-// progress bar in the desktop program.
-class ProgressSink {
- public:
-  virtual ~ProgressSink() = default;
-  virtual void Show(int maximum) = 0;
-  virtual void SetPosition(int position) = 0;
-  virtual void Hide() = 0;
-};
-
-class NoProgress final : public ProgressSink {
- public:
-  void Show(int) override {}
-  void SetPosition(int) override {}
-  void Hide() override {}
 };
 
 }  // namespace ferrovane

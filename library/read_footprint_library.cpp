@@ -49,7 +49,12 @@ std::vector<std::string> TakeNames(ByteSource& bytes, const std::string& name,
   try {
     ReadNames(reader, names);
   } catch (const IoError&) {
-    list.AppendEntries(std::move(names));
+    if (!names.empty()) {
+      std::vector<std::string> entries = list.Entries();
+      entries.insert(entries.end(), std::make_move_iterator(names.begin()),
+                     std::make_move_iterator(names.end()));
+      list.ReplaceEntries(std::move(entries));
+    }
     throw;
   }
   return names;

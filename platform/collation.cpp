@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "platform/collator.h"
-
 namespace ferrovane {
 
 std::string UserCollationLocale() {
@@ -27,22 +25,10 @@ const Collation& Collation::ForUser() {
   return user;
 }
 
-Collation::Collation(const std::string& locale) : collator_(MakeCollator(locale)) {}
-
-Collation::~Collation() = default;
-
-int Collation::Compare(std::string_view first, std::string_view second) const {
-  return collator_->Compare(first, second);
-}
-
 std::string Collation::SortKey(std::string_view text) const {
   std::string key;
   AppendSortKey(text, key);
   return key;
-}
-
-void Collation::AppendSortKey(std::string_view text, std::string& keys) const {
-  collator_->AppendSortKey(text, keys);
 }
 
 }  // namespace ferrovane

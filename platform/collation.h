@@ -1,16 +1,17 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
-namespace ferrovane {
+// ICU's collator, as its C interface declares it.
+struct UCollator;
 
-class Collator;
+namespace ferrovane {
 
 // Compares footprint names the way the user's locale orders them, ignoring
 // letter case. Names are 8-bit text; bytes are taken as Latin-1 by ICU and as
-// the system code page on Windows.
+// the system code page on Windows. Each system builds one implementation:
+// collation_icu.cpp or collation_win32.cpp.
 class Collation {
  public:
   // The collation of the user's locale, made once.
@@ -29,12 +30,14 @@ class Collation {
   // A key whose byte order (as unsigned bytes) is the order of Compare, so a
   // long list is ordered by comparing keys instead of collating each pair.
   std::string SortKey(std::string_view text) const;
-  // The same key appended to `keys`, for one buffer holding the keys of a
-  // whole list.
+  // The same key, without a closing zero byte, appended to `keys`, for one
+  // buffer holding the keys of a whole list.
   void AppendSortKey(std::string_view text, std::string& keys) const;
 
  private:
-  std::unique_ptr<const Collator> collator_;
+  // ICU's collator for the locale; Windows collates by the user's locale and
+  // needs none.
+  UCollator* collator_ = nullptr;
 };
 
 // The locale the user's collation follows, from LC_ALL, LC_COLLATE or LANG

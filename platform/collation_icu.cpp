@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "platform/collator.h"
+#include "platform/collation.h"
 
 namespace ferrovane {
 
@@ -17,55 +17,44 @@ std::u16string Latin1(std::string_view text) {
   return wide;
 }
 
-class IcuCollator final : public Collator {
- public:
-  explicit IcuCollator(const std::string& locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    collator_ = ucol_open(locale.c_str(), &status);
-    if (U_FAILURE(status)) {
-      status = U_ZERO_ERROR;
-      collator_ = ucol_open("", &status);
-    }
-    if (U_FAILURE(status)) throw std::runtime_error("no collation available");
-    // Secondary strength: accents count, letter case does not.
-    ucol_setStrength(collator_, UCOL_SECONDARY);
-  }
-  ~IcuCollator() override { ucol_close(collator_); }
-  IcuCollator(const IcuCollator&) = delete;
-  IcuCollator& operator=(const IcuCollator&) = delete;
-
-  int Compare(std::string_view first, std::string_view second) const override {
-    const std::u16string a = Latin1(first), b = Latin1(second);
-    return ucol_strcoll(collator_, a.data(), static_cast<int32_t>(a.size()), b.data(),
-                        static_cast<int32_t>(b.size()));
-  }
-
-  void AppendSortKey(std::string_view text, std::string& keys) const override {
-    const std::u16string wide = Latin1(text);
-    const std::size_t start = keys.size();
-    keys.resize(start + wide.size() * 4 + 16);
-    for (;;) {
-      const auto room = static_cast<int32_t>(keys.size() - start);
-      const int32_t length =
-          ucol_getSortKey(collator_, wide.data(), static_cast<int32_t>(wide.size()),
-                          reinterpret_cast<uint8_t*>(keys.data() + start), room);
-      // The length counts the closing zero byte, which the key does not need.
-      if (length <= room) {
-        keys.resize(start + (length > 0 ? static_cast<std::size_t>(length) - 1 : 0));
-        return;
-      }
-      keys.resize(start + static_cast<std::size_t>(length));
-    }
-  }
-
- private:
-  UCollator* collator_ = nullptr;
-};
-
 }  // namespace
 
-std::unique_ptr<const Collator> MakeCollator(const std::string& locale) {
-  return std::make_unique<IcuCollator>(locale);
+Collation::Collation(const std::string& locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  collator_ = ucol_open(locale.c_str(), &status);
+  if (U_FAILURE(status)) {
+    status = U_ZERO_ERROR;
+    collator_ = ucol_open("", &status);
+  }
+  if (U_FAILURE(status)) throw std::runtime_error("no collation available");
+  // Secondary strength: accents count, letter case does not.
+  ucol_setStrength(collator_, UCOL_SECONDARY);
+}
+
+Collation::~Collation() { ucol_close(collator_); }
+
+int Collation::Compare(std::string_view first, std::string_view second) const {
+  const std::u16string a = Latin1(first), b = Latin1(second);
+  return ucol_strcoll(collator_, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                      static_cast<int32_t>(b.size()));
+}
+
+void Collation::AppendSortKey(std::string_view text, std::string& keys) const {
+  const std::u16string wide = Latin1(text);
+  const std::size_t start = keys.size();
+  keys.resize(start + wide.size() * 4 + 16);
+  for (;;) {
+    const auto room = static_cast<int32_t>(keys.size() - start);
+    const int32_t length =
+        ucol_getSortKey(collator_, wide.data(), static_cast<int32_t>(wide.size()),
+                        reinterpret_cast<uint8_t*>(keys.data() + start), room);
+    // The length counts the closing zero byte, which the key does not need.
+    if (length <= room) {
+      keys.resize(start + (length > 0 ? static_cast<std::size_t>(length) - 1 : 0));
+      return;
+    }
+    keys.resize(start + static_cast<std::size_t>(length));
+  }
 }
 
 }  // namespace ferrovane

@@ -12,24 +12,12 @@ ComboBoxFootprintList::ComboBoxFootprintList(QComboBox* comboBox)
   comboBox_->setModel(model_);
 }
 
-std::size_t ComboBoxFootprintList::Count() const {
-  return static_cast<std::size_t>(model_->rowCount());
-}
-
 std::vector<std::string> ComboBoxFootprintList::Entries() const {
   const QStringList items = model_->stringList();
   std::vector<std::string> entries;
   entries.reserve(static_cast<std::size_t>(items.size()));
   for (const QString& item : items) entries.push_back(ToBytes(item));
   return entries;
-}
-
-void ComboBoxFootprintList::AppendEntries(std::vector<std::string> entries) {
-  if (entries.empty()) return;
-  QStringList items = model_->stringList();
-  items.reserve(items.size() + static_cast<qsizetype>(entries.size()));
-  for (const auto& entry : entries) items.append(ToQString(entry));
-  SetItems(items);
 }
 
 void ComboBoxFootprintList::ReplaceEntries(std::vector<std::string> entries) {

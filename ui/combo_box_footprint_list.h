@@ -18,9 +18,7 @@ class ComboBoxFootprintList final : public FootprintList {
  public:
   explicit ComboBoxFootprintList(QComboBox* comboBox);
 
-  std::size_t Count() const override;
   std::vector<std::string> Entries() const override;
-  void AppendEntries(std::vector<std::string> entries) override;
   void ReplaceEntries(std::vector<std::string> entries) override;
 
   std::string CurrentText() const override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/footprint_list.h"
+#include "library/progress_sink.h"
 
 class QProgressBar;
 

@@ -1,4 +1,4 @@
-#include "tests/library_files.h"
+#include "support/library_files.h"
 
 namespace ferrovane::test {
 

@@ -9,9 +9,9 @@
 #include "platform/byte_stream.h"
 #include "platform/collation.h"
 #include "platform/io_error.h"
-#include "tests/case_name.h"
-#include "tests/library_files.h"
-#include "tests/test_files.h"
+#include "support/case_name.h"
+#include "support/library_files.h"
+#include "support/test_files.h"
 
 namespace ferrovane {
 namespace {

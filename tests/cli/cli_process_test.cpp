@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "tests/cli_runner.h"
-#include "tests/test_files.h"
+#include "support/cli_runner.h"
+#include "support/test_files.h"
 
 namespace ferrovane {
 namespace {

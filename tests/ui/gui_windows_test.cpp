@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "tests/gui_fixture.h"
+#include "gui_fixture.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -226,7 +226,7 @@ TEST_F(GuiTest, FootprintDialogAnswers) {
 }
 
 TEST_F(GuiTest, EnterInTheOpenedListTakesTheEntryAndAnswersOk) {
-  Form2->footprintList().AppendEntries({"DIP14       ", "SO8         "});
+  Form2->footprintList().ReplaceEntries({"DIP14       ", "SO8         "});
   std::optional<std::string> answer;
   ModalScript script;
   script.Then([](QWidget* modal) {

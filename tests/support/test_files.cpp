@@ -1,4 +1,4 @@
-#include "tests/test_files.h"
+#include "support/test_files.h"
 
 #include <fstream>
 #include <random>
@@ -29,14 +29,7 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-std::filesystem::path PathOf(std::string_view name) {
-  return std::filesystem::path(std::u8string(name.begin(), name.end()));
-}
-
-std::string NameOf(const std::filesystem::path& path) {
-  const std::u8string name = path.u8string();
-  return std::string(name.begin(), name.end());
-}
+std::filesystem::path PathOf(std::string_view name) { return NativePath(std::string(name)); }
 
 void WriteBytes(const std::string& path, std::string_view bytes) {
   std::ofstream out(PathOf(path), std::ios::binary | std::ios::trunc);

@@ -1,4 +1,4 @@
-#include "tests/gui_fixture.h"
+#include "gui_fixture.h"
 
 #include <QApplication>
 #include <QFileDialog>

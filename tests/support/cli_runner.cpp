@@ -1,6 +1,6 @@
-#include "tests/cli_runner.h"
+#include "support/cli_runner.h"
 
-#include "tests/test_files.h"
+#include "support/test_files.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "tests/modal_script.h"
-#include "tests/test_files.h"
+#include "modal_script.h"
+#include "support/test_files.h"
 
 class QAction;
 class QMenu;

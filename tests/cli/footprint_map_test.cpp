@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/byte_stream.h"
-#include "tests/case_name.h"
+#include "support/case_name.h"
 
 namespace ferrovane::cli {
 namespace {

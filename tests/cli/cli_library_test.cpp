@@ -1,9 +1,9 @@
 // End-to-end runs of `ferrovane-cli library`.
 #include <gtest/gtest.h>
 
-#include "tests/cli_runner.h"
-#include "tests/library_files.h"
-#include "tests/test_files.h"
+#include "support/cli_runner.h"
+#include "support/library_files.h"
+#include "support/test_files.h"
 
 namespace ferrovane {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "conversion/convert_netlist.h"
 #include "platform/byte_stream.h"
-#include "tests/scripted_chooser.h"
+#include "support/scripted_chooser.h"
 
 namespace ferrovane {
 namespace {

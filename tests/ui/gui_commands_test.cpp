@@ -14,8 +14,8 @@
 #include <QSignalSpy>
 #include <filesystem>
 
-#include "tests/gui_fixture.h"
-#include "tests/library_files.h"
+#include "gui_fixture.h"
+#include "support/library_files.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/cli_runner.h"
+#include "support/cli_runner.h"
 
 namespace ferrovane::test {
 

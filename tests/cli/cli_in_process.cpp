@@ -1,4 +1,4 @@
-#include "tests/cli_in_process.h"
+#include "cli_in_process.h"
 
 #include <sstream>
 

@@ -10,7 +10,7 @@
 
 #include "platform/file.h"
 #include "platform/system_error_codes.h"
-#include "tests/test_files.h"
+#include "support/test_files.h"
 
 namespace ferrovane {
 namespace {

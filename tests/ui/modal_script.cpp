@@ -1,4 +1,4 @@
-#include "tests/modal_script.h"
+#include "modal_script.h"
 
 #include <QApplication>
 #include <QDialog>

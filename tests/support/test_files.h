@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/native_path.h"
+
 namespace ferrovane::test {
 
 // A fresh folder under the system's temporary folder, removed with its
@@ -26,7 +28,7 @@ class TempDir {
 
 // A UTF-8 name as the system's path, and back (the same bytes but on Windows).
 std::filesystem::path PathOf(std::string_view name);
-std::string NameOf(const std::filesystem::path& path);
+using ferrovane::NameOf;
 
 void WriteBytes(const std::string& path, std::string_view bytes);
 std::string ReadBytes(const std::string& path);

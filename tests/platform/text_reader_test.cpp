@@ -9,8 +9,8 @@
 #include "platform/byte_stream.h"
 #include "platform/file.h"
 #include "platform/io_error.h"
-#include "tests/case_name.h"
-#include "tests/test_files.h"
+#include "support/case_name.h"
+#include "support/test_files.h"
 
 namespace ferrovane {
 namespace {

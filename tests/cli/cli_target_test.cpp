@@ -8,8 +8,8 @@
 
 #include <filesystem>
 
-#include "tests/cli_in_process.h"
-#include "tests/test_files.h"
+#include "cli_in_process.h"
+#include "support/test_files.h"
 
 namespace ferrovane {
 namespace {
