@@ -46,6 +46,12 @@ bool TextReader::Fill() {
 }
 
 bool TextReader::ReadLine(std::string_view& line) {
+  const bool read = ReadNextLine(line);
+  if (read) ++lineNumber_;
+  return read;
+}
+
+bool TextReader::ReadNextLine(std::string_view& line) {
   if (ended_) return false;
   spill_.clear();
   for (;;) {

@@ -23,7 +23,12 @@ class TextReader final {
   // when the input has ended. The line stays valid until the next call.
   bool ReadLine(std::string_view& line);
 
+  // The number of the line ReadLine gave last, counting from 1; 0 before
+  // the first. Warnings and errors about the text name it.
+  std::size_t lineNumber() const { return lineNumber_; }
+
  private:
+  bool ReadNextLine(std::string_view& line);
   bool Fill();
 
   ByteSource& bytes_;
@@ -34,6 +39,7 @@ class TextReader final {
   bool ended_ = false;
   bool skipLineFeed_ = false;  // the last line ended at a CR; an LF next belongs to it
   std::string spill_;          // a line that runs over the end of the buffer
+  std::size_t lineNumber_ = 0;
 };
 
 }  // namespace ferrovane

@@ -18,8 +18,12 @@ namespace {
 std::vector<std::string> ReadAll(TextReader& source) {
   std::vector<std::string> lines;
   std::string_view line;
-  while (source.ReadLine(line)) lines.emplace_back(line);
+  while (source.ReadLine(line)) {
+    lines.emplace_back(line);
+    EXPECT_EQ(source.lineNumber(), lines.size()) << "empty lines count too";
+  }
   EXPECT_FALSE(source.ReadLine(line)) << "the input stays ended";
+  EXPECT_EQ(source.lineNumber(), lines.size()) << "the end is no line";
   return lines;
 }
 
