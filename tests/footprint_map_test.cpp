@@ -1,4 +1,4 @@
-#include "cli/footprint_map.h"
+#include "conversion/footprint_map.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "platform/byte_stream.h"
 #include "tests/case_name.h"
 
-namespace ferrovane::cli {
+namespace ferrovane {
 namespace {
 
 using Lookups = std::vector<std::pair<std::string, std::optional<std::string>>>;
@@ -70,4 +70,4 @@ TEST(FootprintMap, KeyWithoutFootprintNamesTheLine) {
 }
 
 }  // namespace
-}  // namespace ferrovane::cli
+}  // namespace ferrovane
