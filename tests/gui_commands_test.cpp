@@ -24,7 +24,11 @@
 
 #ifdef __linux__
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #endif
 
 namespace ferrovane {
@@ -471,6 +475,62 @@ TEST_F(GuiCommands, FullDiskEndsTheConversionAtTheNextComponent) {
   EXPECT_EQ(script.unexpected(), 0) << "U2 was asked after U1's block failed";
 }
 #endif
+
+// The Open button of a file dialog.
+QPushButton* OpenButton(QWidget* dialog) {
+  for (auto* button : dialog->findChildren<QPushButton*>()) {
+    if (button->text().remove('&') == "Open") return button;
+  }
+  return nullptr;
+}
+
+TEST_F(GuiCommands, FullPathOfAFileInTheShownFolderOpensForAnyUser) {
+#ifdef __linux__
+  // The tests run as root, who may open anything; users are not root. As
+  // root, the test runs itself again as the user nobody.
+  if (::geteuid() == 0 && !std::getenv("FERROVANE_TEST_AS_USER")) {
+    if (!::getpwnam("nobody")) GTEST_SKIP() << "there is no user nobody to run the test as";
+    if (std::system("command -v runuser >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "runuser, to run the test as another user, is missing";
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command =
+        "cd / && runuser -u nobody -- env FERROVANE_TEST_AS_USER=1 QT_QPA_PLATFORM=offscreen " +
+        test::Quote(self) + " --gtest_filter=" +
+        testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
+        testing::UnitTest::GetInstance()->current_test_info()->name() + " 2>&1";
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      output.append(buffer, got);
+    EXPECT_EQ(::pclose(pipe), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    return;
+  }
+#endif
+  // Read Library leaves the open dialog in the library's folder, where the
+  // source lies; its full path is typed there.
+  ReadLibrary();
+  test::ClickOn(Form1->CheckBox1);
+  ModalScript script;
+  script
+      .Then([this](QWidget* modal) {
+        auto* dialog = static_cast<QFileDialog*>(modal);
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString(), dir.path().string());
+        test::PressKey(modal, Qt::Key_A, Qt::ControlModifier);
+        test::TypeText(modal, QString::fromStdString(source));
+        QApplication::processEvents();
+        ASSERT_NE(OpenButton(modal), nullptr);
+        EXPECT_TRUE(OpenButton(modal)->isEnabled()) << "Open is disabled";
+        test::PressKey(modal, Qt::Key_Return);
+      })
+      .Then(ChooseFile(target));
+  script.Run(ProcessNetlistCommand);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(script.unexpected(), 0);
+  EXPECT_EQ(test::ReadBytes(target), CrLfLines({"(", "GND", "U1-7", "U2-7", ")"}));
+}
 
 class GuiFootprintMaps : public GuiCommands {
  protected:
