@@ -79,6 +79,7 @@ TForm2::TForm2(QWidget* parent)
       ComboBox1(MakeComboBox(this)),
       Button1(MakeButton(this, "Button1", "OK", 176)),
       Button2(MakeButton(this, "Button2", "Stop", 264)),
+      enterRepeats_(new ferrovane::ui::EnterRepeats(this)),
       footprintList_(ComboBox1) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Ferrovane - footprint selection"));
@@ -125,11 +126,12 @@ void TForm2::ComboBox1KeyPress(int key) {
 }
 
 bool TForm2::IsStaleRepeat(const QKeyEvent* event) {
+  if (IsEnter(event)) return enterRepeats_->IsRepeat(event);
   if (!event->isAutoRepeat()) {
     freshKeys_.insert(event->key());
     return false;
   }
-  return IsEnter(event) || !freshKeys_.contains(event->key());
+  return !freshKeys_.contains(event->key());
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {

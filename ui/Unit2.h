@@ -6,6 +6,7 @@
 
 #include "conversion/footprint_chooser.h"
 #include "ui/combo_box_footprint_list.h"
+#include "ui/dialog_keys.h"
 
 class QComboBox;
 class QLabel;
@@ -61,6 +62,7 @@ class TForm2 final : public QDialog, public ferrovane::FootprintChooser {
   void FollowText();
 
   QString prompt_;
+  ferrovane::ui::EnterRepeats* enterRepeats_;
   // The keys pressed afresh during this showing.
   QSet<int> freshKeys_;
 
