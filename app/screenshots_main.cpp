@@ -2,14 +2,16 @@
 // a picture of it, for the README: ferrovane-screenshots FOLDER
 //
 // The footprint dialog is shown as a conversion shows it, with a library
-// read into its list and the list opened; the error box is the one a failed
-// Read Library shows.
+// read into its list and the list opened; the File menu as opened from the
+// keyboard; the error box is the one a failed Read Library shows.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -107,6 +109,17 @@ int main(int argc, char** argv) {
 
   bool saved = Save(Form1, folder.filePath(QStringLiteral("main-window.png")));
   Form1->show();
+  LetItPaint();
+  // The File menu opened from the keyboard (Alt+F), its access letters shown.
+  Form1->MainMenu1->setActiveAction(Form1->File1->menuAction());
+  LetItPaint();
+  saved = SaveScreenArea(Form1,
+                         Form1->geometry()
+                             .united(Form1->File1->geometry())
+                             .translated(-Form1->geometry().topLeft()),
+                         folder.filePath(QStringLiteral("file-menu.png"))) &&
+          saved;
+  Form1->File1->hide();
   saved = SaveModal(
               [] {
                 Form2->ChooseFootprint({" Choose package for U1 74LS00", "U1", "74LS00"});

@@ -25,11 +25,7 @@ std::optional<std::string> CliChooser::ChooseFootprint(const FootprintQuestion& 
 
 std::optional<std::string> CliChooser::FromMap(const FootprintQuestion& question) const {
   if (!settings_.map) return std::nullopt;
-  if (auto text = settings_.map->Find(question.designator)) return text;
-  if (auto text = settings_.map->Find(question.partType)) return text;
-  const std::size_t at = question.partType.find('@');
-  if (at != std::string_view::npos) return settings_.map->Find(question.partType.substr(0, at));
-  return std::nullopt;
+  return settings_.map->FindFor(question);
 }
 
 std::optional<std::string> CliChooser::Ask(const FootprintQuestion& question) {

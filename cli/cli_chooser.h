@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "cli/footprint_map.h"
 #include "conversion/footprint_chooser.h"
+#include "conversion/footprint_map.h"
 #include "platform/text_reader.h"
 
 namespace ferrovane::cli {

@@ -5,10 +5,10 @@
 
 #include "cli/cli_chooser.h"
 #include "cli/exit_status.h"
-#include "cli/footprint_map.h"
 #include "cli/interrupt_cleanup.h"
 #include "cli/warning_printer.h"
 #include "conversion/convert_netlist_files.h"
+#include "conversion/footprint_map.h"
 #include "platform/io_error.h"
 #include "platform/text_reader.h"
 

@@ -46,6 +46,23 @@ class SourceFile {
   ByteSource* bytes_;
 };
 
+// Hands what was written to the file before the chooser is asked: the
+// component blocks answered so far are then in the file, or their write
+// failure ends the conversion before the next answer.
+class WritingThrough final : public FootprintChooser {
+ public:
+  WritingThrough(TextWriter& writer, FootprintChooser& next) : writer_(writer), next_(next) {}
+
+  std::optional<std::string> ChooseFootprint(const FootprintQuestion& question) override {
+    writer_.Flush();
+    return next_.ChooseFootprint(question);
+  }
+
+ private:
+  TextWriter& writer_;
+  FootprintChooser& next_;
+};
+
 ConversionResult ConvertInPlace(const NetlistFileConversion& conversion, FootprintChooser& chooser,
                                 SourceDiagnostics& diagnostics) {
   SourceFile source(conversion.source);
@@ -58,8 +75,9 @@ ConversionResult ConvertInPlace(const NetlistFileConversion& conversion, Footpri
   {
     TextReader lines(source.bytes());
     TextWriter writer(bytes);
+    WritingThrough asking(writer, chooser);
     Attempt(failure, [&] {
-      result = ConvertNetlist(lines, writer, conversion.options, chooser, diagnostics);
+      result = ConvertNetlist(lines, writer, conversion.options, asking, diagnostics);
     });
     Attempt(failure, [&] { writer.Flush(); });
   }

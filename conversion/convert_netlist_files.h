@@ -12,7 +12,9 @@ namespace ferrovane {
 // How the target file is written.
 enum class TargetWriting {
   // Created, or emptied, before the conversion; it keeps every line written,
-  // also when the conversion stops or fails (Process Netlist).
+  // also when the conversion stops or fails (Process Netlist). What was
+  // written reaches the file before each question, so a write failure (a
+  // full disk) ends the conversion before the user answers again.
   InPlace,
   // Changed only when the conversion completed and the result is kept: the
   // whole result is written into a temporary file first, then renamed into

@@ -11,11 +11,13 @@
 #include <QProgressBar>
 
 #include "conversion/convert_netlist_files.h"
+#include "conversion/save_footprint_map.h"
 #include "library/footprint_library.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/error_box.h"
+#include "ui/menu_keys.h"
 #include "ui/window_design.h"
 
 TForm1* Form1 = nullptr;
@@ -24,6 +26,9 @@ namespace {
 
 // OpenDialog1's default extension, which both of its commands share.
 const QString kLibraryExtension = QStringLiteral("lib");
+const QString kMapExtension = QStringLiteral("map");
+const QStringList kMapFilters = {QStringLiteral("Footprint maps (*.map)"),
+                                 QStringLiteral("All files (*)")};
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, int top) {
   auto* checkBox = new QCheckBox(QString::fromLatin1(caption), parent);
@@ -101,12 +106,18 @@ TForm1::TForm1(QWidget* parent)
   SaveDialog1 = MakeFileDialog(
       this, "SaveDialog1", QFileDialog::AcceptSave,
       {QStringLiteral("Net list files (*.net)"), QStringLiteral("All files (*)")}, QString());
+  OpenDialog2 = MakeFileDialog(this, "OpenDialog2", QFileDialog::AcceptOpen, kMapFilters,
+                               QStringLiteral("Choose Footprint Map"));
+  SaveDialog2 = MakeFileDialog(this, "SaveDialog2", QFileDialog::AcceptSave, kMapFilters,
+                               QStringLiteral("Save Footprint Map"));
 }
 
 void TForm1::BuildMenu() {
+  // The access letters are the ones the designed platform's menus assign
+  // themselves: the first letter not yet taken in each menu.
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  File1 = MainMenu1->addMenu(QStringLiteral("File"));
+  File1 = MainMenu1->addMenu(QStringLiteral("&File"));
   File1->setObjectName(QStringLiteral("File1"));
   const auto item = [this](QMenu* menu, const char* name, const char* caption,
                            void (TForm1::*handler)()) {
@@ -115,16 +126,21 @@ void TForm1::BuildMenu() {
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  ReadLibrary1 = item(File1, "ReadLibrary1", "Read Library", &TForm1::ReadLibrary1Click);
+  ReadLibrary1 = item(File1, "ReadLibrary1", "&Read Library", &TForm1::ReadLibrary1Click);
   ProcessNetlist1 =
-      item(File1, "ProcessNetlist1", "Process Netlist", &TForm1::ProcessNetlist1Click);
-  ClearLibrary1 = item(File1, "ClearLibrary1", "Clear Library", &TForm1::ClearLibrary1Click);
-  ViewLibrary1 = item(File1, "ViewLibrary1", "View Library", &TForm1::ViewLibrary1Click);
-  Exit1 = item(File1, "Exit1", "Exit", &TForm1::Exit1Click);
-  Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
+      item(File1, "ProcessNetlist1", "&Process Netlist", &TForm1::ProcessNetlist1Click);
+  ClearLibrary1 = item(File1, "ClearLibrary1", "&Clear Library", &TForm1::ClearLibrary1Click);
+  ViewLibrary1 = item(File1, "ViewLibrary1", "&View Library", &TForm1::ViewLibrary1Click);
+  ReadFootprintMap1 =
+      item(File1, "ReadFootprintMap1", "Read Footprint &Map", &TForm1::ReadFootprintMap1Click);
+  SaveFootprintMap1 =
+      item(File1, "SaveFootprintMap1", "&Save Footprint Map", &TForm1::SaveFootprintMap1Click);
+  Exit1 = item(File1, "Exit1", "E&xit", &TForm1::Exit1Click);
+  Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
-  About1 = item(Help1, "About1", "About", &TForm1::About1Click);
-  Help2 = item(Help1, "Help2", "Help", &TForm1::Help2Click);
+  About1 = item(Help1, "About1", "&About", &TForm1::About1Click);
+  Help2 = item(Help1, "Help2", "&Help", &TForm1::Help2Click);
+  ferrovane::ui::UseMenuBarKeys(MainMenu1);
 }
 
 bool TForm1::ShowFileDialog(QFileDialog* dialog, int filterIndex, const QString& title,
@@ -170,7 +186,29 @@ void TForm1::ProcessNetlist1Click() {
     conversion.writing = ferrovane::TargetWriting::InPlace;
     conversion.options = {CheckBox1->isChecked(), CheckBox2->isChecked()};
     ferrovane::IgnoredDiagnostics diagnostics;
-    ferrovane::ConvertNetlistFiles(conversion, *Form2, diagnostics);
+    ferrovane::MappedChooser chooser(map_ ? &*map_ : nullptr, *Form2, answered_);
+    ferrovane::ConvertNetlistFiles(conversion, chooser, diagnostics);
+  });
+}
+
+void TForm1::ReadFootprintMap1Click() {
+  ferrovane::ui::RunCommand(this, [this] {
+    std::string fileName;
+    if (!ShowFileDialog(OpenDialog2, 1, QStringLiteral("Choose Footprint Map"), QString(),
+                        mapOpenChosen_, fileName))
+      return;
+    // A map that cannot be read leaves the one read before.
+    map_ = ferrovane::FootprintMap::Read(fileName);
+  });
+}
+
+void TForm1::SaveFootprintMap1Click() {
+  ferrovane::ui::RunCommand(this, [this] {
+    std::string fileName;
+    if (!ShowFileDialog(SaveDialog2, 1, QStringLiteral("Save Footprint Map"), kMapExtension,
+                        mapSaveChosen_, fileName))
+      return;
+    ferrovane::SaveFootprintMap(fileName, map_ ? &*map_ : nullptr, answered_);
   });
 }
 

@@ -2,7 +2,10 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <optional>
 
+#include "conversion/footprint_map.h"
+#include "conversion/mapped_chooser.h"
 #include "ui/progress_bar_sink.h"
 
 class QAction;
@@ -34,18 +37,25 @@ class TForm1 final : public QMainWindow {
   QAction* ProcessNetlist1;
   QAction* ClearLibrary1;
   QAction* ViewLibrary1;
+  QAction* ReadFootprintMap1;
+  QAction* SaveFootprintMap1;
   QAction* Exit1;
   QMenu* Help1;
   QAction* About1;
   QAction* Help2;
   QFileDialog* OpenDialog1;
   QFileDialog* SaveDialog1;
+  // The footprint map's dialogs.
+  QFileDialog* OpenDialog2;
+  QFileDialog* SaveDialog2;
 
  public slots:
   void ReadLibrary1Click();
   void ProcessNetlist1Click();
   void ClearLibrary1Click();
   void ViewLibrary1Click();
+  void ReadFootprintMap1Click();
+  void SaveFootprintMap1Click();
   void Exit1Click();
   void About1Click();
   void Help2Click();
@@ -63,6 +73,13 @@ class TForm1 final : public QMainWindow {
   // The names chosen last in each dialog, offered again as they were chosen.
   QString openChosen_;
   QString saveChosen_;
+  QString mapOpenChosen_;
+  QString mapSaveChosen_;
+  // The footprint map read last, which answers the components it names, and
+  // every component answered since the program started, for Save Footprint
+  // Map. Without a map read, every component is asked as designed.
+  std::optional<ferrovane::FootprintMap> map_;
+  ferrovane::RecordedFootprints answered_;
 };
 
 extern TForm1* Form1;

@@ -6,9 +6,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStringListModel>
 
 #include "ui/dialog_keys.h"
-#include "ui/text_codec.h"
+#include "ui/prompt_text.h"
 #include "ui/window_design.h"
 
 TForm2* Form2 = nullptr;
@@ -44,6 +45,32 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   return button;
 }
 
+// The prompt's place: from the label's left edge to as far from the right.
+constexpr int kPromptMargin = 24;
+
+bool IsEnter(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+QStringView WithoutTrailingSpaces(QStringView text) {
+  while (!text.isEmpty() && text.back() == QLatin1Char(' ')) text.chop(1);
+  return text;
+}
+
+// The entry equal to the text ignoring case; failing that, the first equal
+// once trailing spaces are dropped too, since the library's names come
+// padded to twelve characters and a typed name does not. -1 when none is.
+int EntryEqualTo(const QStringList& entries, const QString& text) {
+  const QStringView unpadded = WithoutTrailingSpaces(text);
+  int padded = -1;
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    if (entries[i].compare(text, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    if (padded < 0 && WithoutTrailingSpaces(entries[i]).compare(unpadded, Qt::CaseInsensitive) == 0)
+      padded = static_cast<int>(i);
+  }
+  return padded;
+}
+
 }  // namespace
 
 TForm2::TForm2(QWidget* parent)
@@ -52,6 +79,7 @@ TForm2::TForm2(QWidget* parent)
       ComboBox1(MakeComboBox(this)),
       Button1(MakeButton(this, "Button1", "OK", 176)),
       Button2(MakeButton(this, "Button2", "Stop", 264)),
+      enterRepeats_(new ferrovane::ui::EnterRepeats(this)),
       footprintList_(ComboBox1) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Ferrovane - footprint selection"));
@@ -69,6 +97,7 @@ TForm2::TForm2(QWidget* parent)
   ComboBox1->installEventFilter(this);
   ComboBox1->lineEdit()->installEventFilter(this);
   ComboBox1->view()->installEventFilter(this);
+  connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TForm2::FollowText);
   ferrovane::ui::PressOnEnterWhenFocused(Button1);
   ferrovane::ui::PressOnEnterWhenFocused(Button2);
   // No button is the cancel button, so Escape does nothing.
@@ -80,8 +109,8 @@ TForm2::TForm2(QWidget* parent)
 }
 
 std::optional<std::string> TForm2::ChooseFootprint(const ferrovane::FootprintQuestion& question) {
-  Label1->setText(ferrovane::ui::ToQString(question.prompt));
-  Label1->adjustSize();
+  prompt_ = ferrovane::ui::PromptText(question.prompt);
+  ShowPrompt();
   if (exec() == mrCancel) return std::nullopt;
   return footprintList_.CurrentText();
 }
@@ -96,10 +125,20 @@ void TForm2::ComboBox1KeyPress(int key) {
   if (key == 13) done(mrOk);
 }
 
+bool TForm2::IsStaleRepeat(const QKeyEvent* event) {
+  if (IsEnter(event)) return enterRepeats_->IsRepeat(event);
+  if (!event->isAutoRepeat()) {
+    freshKeys_.insert(event->key());
+    return false;
+  }
+  return !freshKeys_.contains(event->key());
+}
+
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {
+    if (IsStaleRepeat(keyEvent)) return true;
+    if (IsEnter(keyEvent)) {
       if (watched == ComboBox1->view()) {
         // The opened list takes the highlighted entry first; the answer
         // follows once the list has closed.
@@ -116,6 +155,46 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm2::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  freshKeys_.clear();
+  FollowText();
   ComboBox1->setFocus(Qt::OtherFocusReason);
   ComboBox1->lineEdit()->selectAll();
+}
+
+void TForm2::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (!prompt_.isNull()) ShowPrompt();
+}
+
+void TForm2::ShowPrompt() {
+  const int room = width() - Label1->x() - kPromptMargin;
+  const QFontMetrics metrics = Label1->fontMetrics();
+  if (metrics.horizontalAdvance(prompt_) <= room) {
+    Label1->setText(prompt_);
+    Label1->setToolTip(QString());
+  } else {
+    Label1->setText(metrics.elidedText(prompt_, Qt::ElideMiddle, room));
+    Label1->setToolTip(prompt_);
+  }
+  Label1->adjustSize();
+}
+
+void TForm2::FollowText() {
+  const auto* model = static_cast<const QStringListModel*>(ComboBox1->model());
+  const QString text = ComboBox1->currentText();
+  const int entry = EntryEqualTo(model->stringList(), text);
+  if (entry < 0 || entry == ComboBox1->currentIndex()) return;
+  // Choosing the entry shows its text; the user's text, with its cursor and
+  // selection, is put back at once.
+  QLineEdit* edit = ComboBox1->lineEdit();
+  const int cursor = edit->cursorPosition();
+  const int selectionStart = edit->selectionStart();
+  const int selectionLength = edit->selectionLength();
+  ComboBox1->setCurrentIndex(entry);
+  ComboBox1->setEditText(text);
+  if (selectionStart >= 0) {
+    edit->setSelection(selectionStart, selectionLength);
+  } else {
+    edit->setCursorPosition(cursor);
+  }
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QSet>
+#include <QString>
 
 #include "conversion/footprint_chooser.h"
 #include "ui/combo_box_footprint_list.h"
+#include "ui/dialog_keys.h"
 
 class QComboBox;
 class QLabel;
@@ -39,11 +42,29 @@ class TForm2 final : public QDialog, public ferrovane::FootprintChooser {
   // Sees the keys typed in the combo box: in the box itself, its edit field
   // or its opened list, wherever the focus is.
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Every showing starts in the combo box with its text selected.
+  // Every showing starts in the combo box with its text selected, and its
+  // list on the entry that equals the text.
   void showEvent(QShowEvent* event) override;
+  // The prompt is fitted to the dialog's new width.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ComboBox1KeyPress(int key);
+  // Key repeats that answer nothing: every repeated Enter, since one press
+  // answers one component, and the repeats of a key pressed before this
+  // showing, which were meant for the component before.
+  bool IsStaleRepeat(const QKeyEvent* event);
+  // Shows the prompt whole where it fits; a longer one is shortened in the
+  // middle and shown whole as the label's tooltip.
+  void ShowPrompt();
+  // Makes the list's current entry the one equal to the text, so that the
+  // opened list and the arrow keys start from it; the text stays as it is.
+  void FollowText();
+
+  QString prompt_;
+  ferrovane::ui::EnterRepeats* enterRepeats_;
+  // The keys pressed afresh during this showing.
+  QSet<int> freshKeys_;
 
   ferrovane::ui::ComboBoxFootprintList footprintList_;
 };

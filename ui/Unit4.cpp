@@ -28,6 +28,9 @@ const char* const kHelpText[] = {
     "4) process the netlist.",
     "5) for each component, select a package from the",
     "   pulldown menu.",
+    "6) Save Footprint Map keeps the packages chosen.",
+    "   Read Footprint Map before a later run, and",
+    "   the components it names are not asked again.",
 };
 
 }  // namespace

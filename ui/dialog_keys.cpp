@@ -1,5 +1,6 @@
 #include "ui/dialog_keys.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
@@ -48,6 +49,20 @@ class EnterPresser final : public QObject {
 };
 
 }  // namespace
+
+EnterRepeats::EnterRepeats(QObject* parent) : QObject(parent) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool EnterRepeats::IsRepeat(const QKeyEvent* press) const {
+  return press->isAutoRepeat() || (press->timestamp() != 0 && press->timestamp() == lastRelease_);
+}
+
+bool EnterRepeats::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyRelease && IsEnter(static_cast<QKeyEvent*>(event)))
+    lastRelease_ = static_cast<QKeyEvent*>(event)->timestamp();
+  return QObject::eventFilter(watched, event);
+}
 
 void KeepOpenOnEscape(QDialog* dialog) { dialog->installEventFilter(new EscapeSwallower(dialog)); }
 

@@ -1,6 +1,10 @@
 #include "ui/error_box.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <exception>
 
 #include "platform/io_error.h"
@@ -8,16 +12,52 @@
 
 namespace ferrovane::ui {
 
-void ShowErrorBox(QWidget* parent, std::string_view message) {
-  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle),
-                  ToQString(WithFullStop(message)), QMessageBox::Ok, parent);
+namespace {
+
+// The room a window manager gives a title beside its buttons: the title's
+// width in a bold font a third larger than the box's, and as much again for
+// the icon and the buttons.
+int WidthForCaption(const QMessageBox& box) {
+  QFont font = box.font();
+  font.setBold(true);
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(font.pixelSize() * 4 / 3);
+  } else {
+    font.setPointSizeF(font.pointSizeF() * 4 / 3);
+  }
+  return 2 * QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 160;
+}
+
+// A message box sizes itself to its text; a row of fixed width under the
+// text keeps it from becoming narrower than that.
+void KeepWidth(QMessageBox& box, int width) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+QString FullName(const std::string& fileName) {
+  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).absoluteFilePath();
+}
+
+}  // namespace
+
+void ShowErrorBox(QWidget* parent, std::string_view message, const std::string& fileName) {
+  QString text = ToQString(WithFullStop(message));
+  if (!fileName.empty()) text += QLatin1Char('\n') + FullName(fileName);
+  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), text,
+                  QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("ErrorBox"));
+  KeepWidth(box, WidthForCaption(box));
   box.exec();
 }
 
 void RunCommand(QWidget* parent, const std::function<void()>& command) {
   try {
     command();
+  } catch (const IoError& error) {
+    ShowErrorBox(parent, error.what(), error.fileName());
   } catch (const std::exception& error) {
     ShowErrorBox(parent, error.what());
   } catch (...) {

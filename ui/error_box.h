@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 class QWidget;
@@ -12,8 +13,10 @@ inline constexpr const char* kApplicationTitle = "Ferrovane";
 
 // Shows an error the way the application does for every failed command: an
 // error icon, an OK button, the application's title, and the message with a
-// full stop added where it ends in a letter or digit.
-void ShowErrorBox(QWidget* parent, std::string_view message);
+// full stop added where it ends in a letter or digit, then the full name of
+// the file it concerns, when there is one, on a line of its own. The box is
+// never so narrow that its title is cut.
+void ShowErrorBox(QWidget* parent, std::string_view message, const std::string& fileName = {});
 
 // Runs a command; an error it raises ends it and is shown in the error box.
 // No exception ever leaves it, so it is safe in a slot.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "conversion/convert_netlist_files.h"
 #include "platform/byte_stream.h"
 #include "platform/file.h"
 #include "platform/io_error.h"
@@ -275,6 +276,48 @@ TEST(ConvertNetlist, WriteFailureLeavesAsIoError) {
   } catch (const IoError& error) {
     EXPECT_EQ(error.code(), 101);
   }
+}
+
+// A disk that fills up after the first write: the next write fails.
+class FillingSink final : public ByteSink {
+ public:
+  void WriteAll(const char* data, std::size_t size) override {
+    if (++writes > 1) throw IoError(io_code::kDiskFull, "full.net");
+    bytes.append(data, size);
+  }
+  int writes = 0;
+  std::string bytes;
+};
+
+TEST(ConvertNetlistFiles, InPlaceWritesEachComponentBeforeTheNextQuestion) {
+  const std::string text =
+      "*PART*\r\nU1 74LS00\r\nU2 74LS04\r\nU3 74LS08\r\n*NET*\r\n"
+      "*SIGNAL* GND\r\nU1.7 U2.7\r\n";
+  MemorySource source(text);
+  FillingSink target;
+  NetlistFileConversion conversion;
+  conversion.source = {"in.net", &source};
+  conversion.target = {"full.net", &target};
+  test::ScriptedChooser chooser({"dip14 ", "dip14 ", "dip14 "});
+  IgnoredDiagnostics diagnostics;
+  try {
+    ConvertNetlistFiles(conversion, chooser, diagnostics);
+    FAIL() << "the conversion wrote to a full disk";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.code(), io_code::kDiskFull);
+  }
+  // U1's block went out before U2 was asked; U2's failed before U3 was.
+  EXPECT_EQ(chooser.designators, (Lines{"U1", "U2"}));
+  EXPECT_EQ(target.bytes, CrLfLines(Block("U1", "DIP14", "74LS00")));
+
+  // Net blocks ask nothing and go out together at the end.
+  MemorySource nets(text);
+  FillingSink netTarget;
+  conversion.source = {"in.net", &nets};
+  conversion.target = {"out.net", &netTarget};
+  conversion.options = kNetsOnly;
+  ConvertNetlistFiles(conversion, chooser, diagnostics);
+  EXPECT_EQ(netTarget.writes, 1);
 }
 
 }  // namespace

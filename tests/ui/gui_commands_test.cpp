@@ -6,22 +6,29 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QWindow>
 #include <filesystem>
 
 #include "gui_fixture.h"
+#include "support/cli_runner.h"
 #include "support/library_files.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
 #ifdef __linux__
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #endif
 
 namespace ferrovane {
@@ -41,6 +48,23 @@ const std::string kSource =
 
 void ReadLibraryCommand() { ChooseFromMenu(Form1->File1, Form1->ReadLibrary1); }
 void ProcessNetlistCommand() { ChooseFromMenu(Form1->File1, Form1->ProcessNetlist1); }
+void ReadMapCommand() { ChooseFromMenu(Form1->File1, Form1->ReadFootprintMap1); }
+void SaveMapCommand() { ChooseFromMenu(Form1->File1, Form1->SaveFootprintMap1); }
+
+// A key's repeat while it is held down, as the window system reports it.
+void RepeatKey(QWidget* window, Qt::Key key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+  QCoreApplication::sendEvent(window->window()->windowHandle(), &press);
+  QApplication::processEvents();
+}
+
+// Checks the footprint dialog's prompt, then answers it.
+ModalScript::Step ExpectQuestion(const QString& line, const QString& text, const std::string& how) {
+  return [=](QWidget* modal) {
+    EXPECT_EQ(Form2->Label1->text(), " Choose package for " + line);
+    test::AnswerFootprint(text, how)(modal);
+  };
+}
 
 #ifdef __linux__
 // The descriptor this process holds open on the file, or -1.
@@ -66,14 +90,20 @@ ModalScript::Step ExpectDialog(const char* name, const QString& title, const QSt
   };
 }
 
-// Checks the error box, then presses its OK button with Enter.
-ModalScript::Step ExpectErrorBox(const QString& text) {
+// Checks the error box, then presses its OK button with Enter. The message
+// comes first, then the file's full name on a line of its own.
+ModalScript::Step ExpectErrorBox(const std::string& text) {
   return [text](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     ASSERT_NE(box, nullptr) << "expected the error box, got " << modal->objectName().toStdString();
     EXPECT_EQ(box->windowTitle(), "Ferrovane");
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
-    EXPECT_EQ(box->text(), text);
+    EXPECT_EQ(box->text().toStdString(), text);
+    // Room for the title in a large bold font, beside the frame's buttons.
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    EXPECT_GE(box->width(), 2 * QFontMetrics(titleFont).horizontalAdvance("Ferrovane") + 100)
+        << "the title may be cut";
     test::PressKey(box, Qt::Key_Return);
   };
 }
@@ -297,13 +327,14 @@ TEST_F(GuiCommands, MissingSourceShowsTheErrorAndLeavesTheTarget) {
   script.Then(ChooseFile(dir.File("missing.net")))
       .Then(ChooseFile(target))
       .Then(AnswerReplace(QMessageBox::Yes))
-      .Then(ExpectErrorBox("File not found."));
+      .Then(ExpectErrorBox("File not found.\n" + dir.File("missing.net")));
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(test::ReadBytes(target), "old");
 
   ModalScript readMissing;
-  readMissing.Then(ChooseFile(dir.File("missing.lib"))).Then(ExpectErrorBox("File not found."));
+  readMissing.Then(ChooseFile(dir.File("missing.lib")))
+      .Then(ExpectErrorBox("File not found.\n" + dir.File("missing.lib")));
   readMissing.Run(ReadLibraryCommand);
   EXPECT_TRUE(readMissing.Finished());
 }
@@ -316,7 +347,7 @@ TEST_F(GuiCommands, TargetThatCannotBeCreatedClosesTheSource) {
 #ifdef __linux__
         EXPECT_EQ(OpenDescriptorOf(source), -1) << "the source is still open";
 #endif
-        ExpectErrorBox("Invalid filename.")(modal);
+        ExpectErrorBox("Invalid filename.\n" + dir.File("no folder/out.net"))(modal);
       });
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
@@ -356,7 +387,7 @@ TEST_F(GuiCommands, FullDiskIsShownAfterTheFilesAreClosed) {
       .Then([this](QWidget* modal) {
         EXPECT_EQ(OpenDescriptorOf(source), -1) << "the source is still open";
         EXPECT_EQ(OpenDescriptorOf("/dev/full"), -1) << "the target is still open";
-        ExpectErrorBox("Disk full.")(modal);
+        ExpectErrorBox("Disk full.\n/dev/full")(modal);
       });
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
@@ -380,7 +411,7 @@ TEST_F(GuiCommands, ReadFailurePartwayKeepsWhatWasWritten) {
   });
   script.Then([this](QWidget* modal) {
     EXPECT_EQ(OpenDescriptorOf(target), -1) << "the target is still open";
-    ExpectErrorBox("File access denied.")(modal);
+    ExpectErrorBox("File access denied.\n" + source)(modal);
   });
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
@@ -389,12 +420,201 @@ TEST_F(GuiCommands, ReadFailurePartwayKeepsWhatWasWritten) {
 }
 #endif
 
+TEST_F(GuiCommands, OnlyAFreshPressOfEnterOrSpaceAnswers) {
+  ReadLibrary();
+  ModalScript script;
+  script.Then(ChooseFile(source))
+      .Then(ChooseFile(target))
+      .Then(AnswerFootprint("dip14 ", "enter"))
+      .Then([](QWidget* modal) {
+        // U1's Enter and a letter held on: their repeats reach U2's question.
+        for (int repeat = 0; repeat < 5; ++repeat) {
+          RepeatKey(modal, Qt::Key_Return, "\r");
+          RepeatKey(modal, Qt::Key_X, "x");
+        }
+        EXPECT_TRUE(Form2->isVisible()) << "a held Enter answered another component";
+        EXPECT_EQ(Form2->ComboBox1->currentText(), "dip14 ") << "a held key typed on";
+        // A fresh press of a key does type, and its own repeats go on typing.
+        test::PressKey(modal, Qt::Key_End);
+        test::TypeText(modal, "w");
+        RepeatKey(modal, Qt::Key_W, "w");
+        EXPECT_EQ(Form2->ComboBox1->currentText(), "dip14 ww");
+        // On OK, the repeats of Enter and Space press nothing either.
+        test::PressKey(modal, Qt::Key_Tab);
+        RepeatKey(modal, Qt::Key_Return, "\r");
+        RepeatKey(modal, Qt::Key_Space, " ");
+        EXPECT_TRUE(Form2->isVisible()) << "a repeated key pressed OK";
+        test::PressKey(modal, Qt::Key_Space);
+      })
+      .Then([](QWidget* modal) {
+        RepeatKey(modal, Qt::Key_Space, " ");
+        EXPECT_TRUE(Form2->isVisible());
+        test::AnswerFootprint("", "tab enter")(modal);
+      });
+  script.Run(ProcessNetlistCommand);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(script.unexpected(), 0);
+  std::vector<std::string> expected;
+  for (const auto& block : {Block("U1", "DIP14", "74LS00"), Block("U2", "DIP14", "74LS04"),
+                            Block("R1", "DIP14", "RES")})
+    expected.insert(expected.end(), block.begin(), block.end());
+  for (const char* line : {"(", "GND", "U1-7", "U2-7", ")"}) expected.emplace_back(line);
+  EXPECT_EQ(test::ReadBytes(target), CrLfLines(expected));
+}
+
+#ifdef __linux__
+TEST_F(GuiCommands, FullDiskEndsTheConversionAtTheNextComponent) {
+  ModalScript script;
+  script.Then(ChooseFile(source))
+      .Then(ChooseFile("/dev/full"))
+      .Then(AnswerReplace(QMessageBox::Yes))
+      .Then(AnswerFootprint("dip14 ", "enter"))
+      .Then(ExpectErrorBox("Disk full.\n/dev/full"));
+  script.Run(ProcessNetlistCommand);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(script.unexpected(), 0) << "U2 was asked after U1's block failed";
+}
+#endif
+
+// The Open button of a file dialog.
+QPushButton* OpenButton(QWidget* dialog) {
+  for (auto* button : dialog->findChildren<QPushButton*>()) {
+    if (button->text().remove('&') == "Open") return button;
+  }
+  return nullptr;
+}
+
+TEST_F(GuiCommands, FullPathOfAFileInTheShownFolderOpensForAnyUser) {
+#ifdef __linux__
+  // The tests run as root, who may open anything; users are not root. As
+  // root, the test runs itself again as the user nobody.
+  if (::geteuid() == 0 && !std::getenv("FERROVANE_TEST_AS_USER")) {
+    if (!::getpwnam("nobody")) GTEST_SKIP() << "there is no user nobody to run the test as";
+    if (std::system("command -v runuser >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "runuser, to run the test as another user, is missing";
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command =
+        "cd / && runuser -u nobody -- env FERROVANE_TEST_AS_USER=1 QT_QPA_PLATFORM=offscreen " +
+        test::Quote(self) + " --gtest_filter=" +
+        testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
+        testing::UnitTest::GetInstance()->current_test_info()->name() + " 2>&1";
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      output.append(buffer, got);
+    EXPECT_EQ(::pclose(pipe), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    return;
+  }
+#endif
+  // Read Library leaves the open dialog in the library's folder, where the
+  // source lies; its full path is typed there.
+  ReadLibrary();
+  test::ClickOn(Form1->CheckBox1);
+  ModalScript script;
+  script
+      .Then([this](QWidget* modal) {
+        auto* dialog = static_cast<QFileDialog*>(modal);
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString(), dir.path().string());
+        test::PressKey(modal, Qt::Key_A, Qt::ControlModifier);
+        test::TypeText(modal, QString::fromStdString(source));
+        QApplication::processEvents();
+        ASSERT_NE(OpenButton(modal), nullptr);
+        EXPECT_TRUE(OpenButton(modal)->isEnabled()) << "Open is disabled";
+        test::PressKey(modal, Qt::Key_Return);
+      })
+      .Then(ChooseFile(target));
+  script.Run(ProcessNetlistCommand);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(script.unexpected(), 0);
+  EXPECT_EQ(test::ReadBytes(target), CrLfLines({"(", "GND", "U1-7", "U2-7", ")"}));
+}
+
+class GuiFootprintMaps : public GuiCommands {
+ protected:
+  void ReadMap(const std::string& path, ModalScript::Step after = nullptr) {
+    ModalScript script;
+    script.Then(
+        ExpectDialog("OpenDialog2", "Choose Footprint Map", "Footprint maps (*.map)", path));
+    if (after) script.Then(after);
+    script.Run(ReadMapCommand);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(script.unexpected(), 0);
+  }
+
+  std::string map = dir.File("board.map");
+};
+
+TEST_F(GuiFootprintMaps, MappedComponentsAreNotAskedAndTheSavedMapGivesTheCliTheSameBytes) {
+  ReadLibrary();
+  test::WriteBytes(map, "# from the last board\n74LS04 so14\nR1 axial0.3\n");
+  ReadMap(map);
+  ModalScript convert;
+  convert.Then(ChooseFile(source))
+      .Then(ChooseFile(target))
+      .Then(ExpectQuestion("U1 74LS00", "dip14 ", "enter"));
+  convert.Run(ProcessNetlistCommand);
+  EXPECT_TRUE(convert.Finished());
+  EXPECT_EQ(convert.unexpected(), 0) << "a mapped component was asked";
+
+  // A new map replaces the old; U1 is then asked again, U2 no longer mapped.
+  const std::string second = dir.File("second.map");
+  test::WriteBytes(second, "74LS00 dip16\n");
+  ReadMap(second);
+  const std::string target2 = dir.File("out2.net");
+  ModalScript again;
+  again.Then(ChooseFile(source))
+      .Then(ChooseFile(target2))
+      .Then(ExpectQuestion("U2 74LS04", "so8 wide", "ok"))
+      .Then(ExpectQuestion("R1 RES", "axial0.4", "enter"));
+  again.Run(ProcessNetlistCommand);
+  EXPECT_TRUE(again.Finished());
+  EXPECT_EQ(again.unexpected(), 0);
+
+  ModalScript save;
+  save.Then(ExpectDialog("SaveDialog2", "Save Footprint Map", "Footprint maps (*.map)",
+                         dir.File("saved")));
+  save.Run(SaveMapCommand);
+  EXPECT_TRUE(save.Finished());
+  const std::string saved = dir.File("saved.map");
+  EXPECT_EQ(test::ReadBytes(saved), "74LS00\tdip16\r\nU1\tDIP16\r\nU2\tSO8\r\nR1\tAXIAL0.4\r\n")
+      << "the map read, then every component answered, the last answer kept";
+
+  // The command-line companion, given the saved map, writes the same bytes.
+  const std::string cli = dir.File("cli.net");
+  const auto run = test::RunCli("convert --map " + test::Quote(saved) + " " + test::Quote(source) +
+                                " " + test::Quote(cli));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(test::ReadBytes(cli), test::ReadBytes(target2));
+}
+
+TEST_F(GuiFootprintMaps, MapThatCannotBeReadShowsFileAndLineAndKeepsTheOldMap) {
+  test::WriteBytes(map, "74LS00 dip14\n74LS04 so14\nR1 axial0.4\n");
+  ReadMap(map);
+  const std::string bad = dir.File("bad.map");
+  test::WriteBytes(bad, "U1 dip8\nU2\n");
+  ReadMap(bad, ExpectErrorBox(bad + ": line 2: \"U2\" has no footprint."));
+  ReadMap(dir.File("missing.map"), ExpectErrorBox("File not found.\n" + dir.File("missing.map")));
+  test::ClickOn(Form1->CheckBox2);
+  ModalScript convert;
+  convert.Then(ChooseFile(source)).Then(ChooseFile(target));
+  convert.Run(ProcessNetlistCommand);
+  EXPECT_EQ(convert.unexpected(), 0) << "the map read first answers every component";
+  std::vector<std::string> expected;
+  for (const auto& block : {Block("U1", "DIP14", "74LS00"), Block("U2", "SO14", "74LS04"),
+                            Block("R1", "AXIAL0.4", "RES")})
+    expected.insert(expected.end(), block.begin(), block.end());
+  EXPECT_EQ(test::ReadBytes(target), CrLfLines(expected));
+}
+
 TEST_F(GuiCommands, LibraryEndingPartwayShowsTheErrorAndKeepsTheNamesUnsorted) {
   test::WriteBytes(library, test::LibraryBytes({"ZZ", "AA", "MM"}, false));
   ModalScript script;
-  script.Then(ChooseFile(library)).Then([](QWidget* modal) {
+  script.Then(ChooseFile(library)).Then([this](QWidget* modal) {
     EXPECT_FALSE(Form1->ProgressBar1->isVisible());
-    ExpectErrorBox("Read beyond end of file.")(modal);
+    ExpectErrorBox("Read beyond end of file.\n" + library)(modal);
   });
   script.Run(ReadLibraryCommand);
   EXPECT_TRUE(script.Finished());

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 
 #include "gui_fixture.h"
 #include "ui/Unit1.h"
@@ -108,7 +109,10 @@ TEST_F(GuiTest, ControlsAsDesigned) {
             "    check write nets.\n"
             "4) process the netlist.\n"
             "5) for each component, select a package from the\n"
-            "   pulldown menu.");
+            "   pulldown menu.\n"
+            "6) Save Footprint Map keeps the packages chosen.\n"
+            "   Read Footprint Map before a later run, and\n"
+            "   the components it names are not asked again.");
 
   QStringList captions;
   for (QAction* menu : Form1->MainMenu1->actions()) {
@@ -116,10 +120,14 @@ TEST_F(GuiTest, ControlsAsDesigned) {
     for (QAction* item : menu->menu()->actions())
       captions << item->objectName() + "=" + item->text();
   }
-  EXPECT_EQ(captions,
-            (QStringList{"File", "ReadLibrary1=Read Library", "ProcessNetlist1=Process Netlist",
-                         "ClearLibrary1=Clear Library", "ViewLibrary1=View Library", "Exit1=Exit",
-                         "Help", "About1=About", "Help2=Help"}));
+  // The designed captions, with the access letters the designed platform's
+  // menus give them.
+  EXPECT_EQ(
+      captions,
+      (QStringList{"&File", "ReadLibrary1=&Read Library", "ProcessNetlist1=&Process Netlist",
+                   "ClearLibrary1=&Clear Library", "ViewLibrary1=&View Library",
+                   "ReadFootprintMap1=Read Footprint &Map", "SaveFootprintMap1=&Save Footprint Map",
+                   "Exit1=E&xit", "&Help", "About1=&About", "Help2=&Help"}));
 }
 
 TEST_F(GuiTest, TabOrdersAsDesigned) {
@@ -252,6 +260,156 @@ TEST_F(GuiTest, PromptIsShownAsPlainText) {
   });
   script.Run([&prompt] { Form2->ChooseFootprint({prompt, "U1", "<b>74LS00</b>"}); });
   EXPECT_TRUE(script.Finished());
+}
+
+// Alt pressed and released alone, as the window system reports it.
+void AltAlone(QWidget* window) {
+  QTest::keyPress(window->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(window->windowHandle(), Qt::Key_Alt);
+}
+
+TEST_F(GuiTest, AltAloneAndF10PutTheMenuBarIntoKeyboardMode) {
+  QMenuBar* bar = Form1->MainMenu1;
+  for (const bool f10 : {false, true}) {
+    const auto key = [f10] { f10 ? test::PressKey(Form1, Qt::Key_F10) : AltAlone(Form1); };
+    key();
+    EXPECT_EQ(bar->activeAction(), Form1->File1->menuAction()) << "F10: " << f10;
+    EXPECT_FALSE(Form1->File1->isVisible()) << "only highlighted, not opened";
+    test::PressKey(Form1, Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction(), Form1->Help1->menuAction());
+    key();
+    EXPECT_EQ(bar->activeAction(), nullptr) << "the same key leaves keyboard mode";
+    EXPECT_EQ(QApplication::focusWidget(), Form1->CheckBox1) << "and gives the focus back";
+  }
+
+  // Keyboard mode, then the access letters: H opens Help, A shows About.
+  // Alt with a letter opens its menu at once: Alt+F, then V for View Library.
+  ModalScript script;
+  script.Then([](QWidget* modal) {
+    EXPECT_EQ(modal, AboutBox);
+    test::PressKey(modal, Qt::Key_Return);
+  });
+  script.Then([](QWidget* modal) {
+    EXPECT_EQ(modal, Form2);
+    test::PressKey(modal, Qt::Key_Return);
+  });
+  script.Run([] {
+    test::PressKey(Form1, Qt::Key_F10);
+    test::PressKey(Form1, Qt::Key_H);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->Help1->isVisible(); }));
+    test::PressKey(Form1->Help1, Qt::Key_A);
+  });
+  script.Run([] {
+    // The window manager gives the main window back its focus; the headless
+    // platform leaves that to the program.
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    test::PressKey(Form1, Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->File1->isVisible(); }));
+    test::PressKey(Form1->File1, Qt::Key_V);
+  });
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(script.unexpected(), 0);
+}
+
+TEST_F(GuiTest, PromptsAreNeverCutAndShowTheirCharacters) {
+  const std::string longLine =
+      "C1234 CAPACITOR-CERAMIC-MULTILAYER-X7R-100NF-50V-10PCT@C0805-REFLOW-LONG-PAD";
+  const struct {
+    std::string line;
+    QString shown;  // the whole prompt, as the label or its tooltip shows it
+    bool shortened;
+  } cases[] = {
+      {"U1 74LS00", " Choose package for U1 74LS00", false},
+      {"C1 10\xC2\xB5"
+       "F",
+       QString::fromUtf8(" Choose package for C1 10\xC2\xB5"
+                         "F"),
+       false},
+      {"C1 10\xB5"
+       "F \x80 \x81",
+       QString::fromUtf8(" Choose package for C1 10\xC2\xB5"
+                         "F \xE2\x82\xAC \xC2\x81"),
+       false},
+      {longLine, QString::fromStdString(" Choose package for " + longLine), true},
+  };
+  for (const auto& c : cases) {
+    ModalScript script;
+    script.Then([&c](QWidget* modal) {
+      QLabel* label = Form2->Label1;
+      EXPECT_EQ(label->pos(), QPoint(24, 40));
+      EXPECT_LE(label->geometry().right(), Form2->width() - 24) << "the prompt runs off";
+      if (c.shortened) {
+        EXPECT_EQ(label->toolTip(), c.shown);
+        EXPECT_TRUE(label->text().contains(QChar(0x2026))) << label->text().toStdString();
+        EXPECT_TRUE(label->text().startsWith(" Choose package for C1234"));
+        EXPECT_TRUE(label->text().endsWith("LONG-PAD"));
+      } else {
+        EXPECT_EQ(label->text(), c.shown);
+        EXPECT_EQ(label->toolTip(), "");
+      }
+      test::PressKey(modal, Qt::Key_Return);
+    });
+    std::optional<std::string> answer;
+    script.Run([&c, &answer] {
+      answer = Form2->ChooseFootprint({" Choose package for " + c.line, "C1", "x"});
+    });
+    EXPECT_TRUE(script.Finished());
+  }
+
+  // A wider dialog shows more of a long prompt, all of it once it fits.
+  ModalScript widened;
+  widened.Then([](QWidget* modal) {
+    Form2->resize(900, Form2->height());
+    EXPECT_EQ(Form2->Label1->toolTip(), "");
+    EXPECT_EQ(Form2->Label1->text().toStdString(), " Choose package for " + std::string(60, 'W'));
+    test::PressKey(modal, Qt::Key_Return);
+  });
+  widened.Run([] {
+    Form2->ChooseFootprint({" Choose package for " + std::string(60, 'W'), "W", "W"});
+  });
+  EXPECT_TRUE(widened.Finished());
+}
+
+TEST_F(GuiTest, TheListFollowsTheText) {
+  Form2->footprintList().ReplaceEntries(
+      {"AXIAL0.4    ", "DIODE0.4    ", "DIP14       ", "SO8         "});
+  Form2->footprintList().SetCurrentText("diode0.4");
+  ModalScript script;
+  script.Then([](QWidget* modal) {
+    QComboBox* box = Form2->ComboBox1;
+    EXPECT_EQ(box->currentIndex(), 1) << "on showing";
+    EXPECT_EQ(box->currentText(), "diode0.4") << "the text stays as it was";
+    test::PressKey(modal, Qt::Key_Down);
+    EXPECT_EQ(box->currentText(), "DIP14       ") << "Down starts from the text's entry";
+
+    // As the user types.
+    test::PressKey(modal, Qt::Key_A, Qt::ControlModifier);
+    test::TypeText(modal, "so8");
+    EXPECT_EQ(box->currentIndex(), 3);
+    EXPECT_EQ(box->currentText(), "so8");
+    EXPECT_EQ(box->lineEdit()->cursorPosition(), 3);
+    test::PressKey(modal, Qt::Key_Up);
+    EXPECT_EQ(box->currentText(), "DIP14       ") << "Up starts from it too";
+
+    test::PressKey(modal, Qt::Key_A, Qt::ControlModifier);
+    test::TypeText(modal, "AXIAL0.4    ");
+    for (const bool f4 : {true, false}) {
+      f4 ? test::PressKey(modal, Qt::Key_F4) : test::PressKey(modal, Qt::Key_Down, Qt::AltModifier);
+      ASSERT_TRUE(QTest::qWaitFor([box] { return box->view()->isVisible(); }));
+      EXPECT_EQ(box->view()->currentIndex().row(), 0) << "the list opens on the text's entry";
+      test::PressKey(box->view(), Qt::Key_Escape);
+      ASSERT_TRUE(QTest::qWaitFor([box] { return !box->view()->isVisible(); }));
+    }
+    // A text that equals no entry leaves the list where it was.
+    test::PressKey(modal, Qt::Key_A, Qt::ControlModifier);
+    test::TypeText(modal, "dip");
+    EXPECT_EQ(box->currentIndex(), 0);
+    test::PressKey(modal, Qt::Key_Return);
+  });
+  script.Run([] { test::ChooseFromMenu(Form1->File1, Form1->ViewLibrary1); });
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(Form2->ComboBox1->currentText(), "dip");
 }
 
 TEST_F(GuiTest, ExitClosesTheMainWindow) {

@@ -5,10 +5,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "conversion/footprint_chooser.h"
 #include "platform/byte_stream.h"
 
-namespace ferrovane::cli {
+namespace ferrovane {
 
 // A map line that is neither blank, a comment, nor a key with a footprint.
 class MapFileError : public std::runtime_error {
@@ -29,6 +32,12 @@ class FootprintMap {
   static FootprintMap Parse(ByteSource& bytes, const std::string& fileName);
 
   std::optional<std::string> Find(std::string_view key) const;
+  // The footprint text for a component: the entry for its designator, else
+  // for its whole part type, else for its part type before the first "@"
+  // (74HC00@DIP14 is found under 74HC00).
+  std::optional<std::string> FindFor(const FootprintQuestion& question) const;
+  // Every key with its footprint text, ordered by key.
+  std::vector<std::pair<std::string, std::string>> Entries() const;
   std::size_t size() const { return entries_.size(); }
 
  private:
@@ -37,4 +46,4 @@ class FootprintMap {
   std::unordered_map<std::string, std::string> entries_;
 };
 
-}  // namespace ferrovane::cli
+}  // namespace ferrovane

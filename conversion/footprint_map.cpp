@@ -1,9 +1,11 @@
-#include "cli/footprint_map.h"
+#include "conversion/footprint_map.h"
+
+#include <algorithm>
 
 #include "platform/file.h"
 #include "platform/text_reader.h"
 
-namespace ferrovane::cli {
+namespace ferrovane {
 
 namespace {
 
@@ -47,4 +49,18 @@ std::optional<std::string> FootprintMap::Find(std::string_view key) const {
   return entry->second;
 }
 
-}  // namespace ferrovane::cli
+std::optional<std::string> FootprintMap::FindFor(const FootprintQuestion& question) const {
+  if (auto text = Find(question.designator)) return text;
+  if (auto text = Find(question.partType)) return text;
+  const std::size_t at = question.partType.find('@');
+  if (at != std::string_view::npos) return Find(question.partType.substr(0, at));
+  return std::nullopt;
+}
+
+std::vector<std::pair<std::string, std::string>> FootprintMap::Entries() const {
+  std::vector<std::pair<std::string, std::string>> entries(entries_.begin(), entries_.end());
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+}  // namespace ferrovane
