@@ -33,9 +33,9 @@ void FootprintMap::AddLine(std::string_view line, std::size_t number, const std:
   const std::size_t textBegin =
       keyEnd == std::string_view::npos ? keyEnd : line.find_first_not_of(kBlanks, keyEnd);
   if (textBegin == std::string_view::npos) {
-    throw MapFileError(fileName + ": line " + std::to_string(number) + ": \"" +
-                       std::string(line.substr(keyBegin, keyEnd - keyBegin)) +
-                       "\" has no footprint");
+    throw MapFileError(
+        fileName, number,
+        "\"" + std::string(line.substr(keyBegin, keyEnd - keyBegin)) + "\" has no footprint");
   }
   entries_[std::string(line.substr(keyBegin, keyEnd - keyBegin))] =
       std::string(line.substr(textBegin));

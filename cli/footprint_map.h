@@ -1,19 +1,19 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "platform/byte_stream.h"
+#include "platform/file_error.h"
 
 namespace ferrovane::cli {
 
 // A map line that is neither blank, a comment, nor a key with a footprint.
-class MapFileError : public std::runtime_error {
+class MapFileError : public FileError {
  public:
-  using std::runtime_error::runtime_error;
+  using FileError::FileError;
 };
 
 // Footprint texts by designator or part type, read from a map file:

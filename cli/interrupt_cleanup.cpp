@@ -30,6 +30,8 @@ constexpr int kSignals[] = {
     SIGHUP,
 #endif
 };
+// What each signal did before, put back when the cleanup goes.
+void (*previous[std::size(kSignals)])(int);
 
 extern "C" void RemovePendingAndExit(int signal) {
   if (pending) {
@@ -46,17 +48,24 @@ extern "C" void RemovePendingAndExit(int signal) {
 }  // namespace
 
 InterruptCleanup::InterruptCleanup(const std::string& path) {
+  if (path.empty()) return;
   const std::filesystem::path native = NativePath(path);
   const auto& name = native.native();
   if (name.size() >= std::size(pendingPath)) return;
   std::memcpy(pendingPath, name.c_str(), (name.size() + 1) * sizeof(NativeChar));
   pending = 1;
-  for (int signal : kSignals) std::signal(signal, RemovePendingAndExit);
+  armed_ = true;
+  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+    previous[i] = std::signal(kSignals[i], RemovePendingAndExit);
+    // Ignored, it never ends the program, and nothing is left to remove.
+    if (previous[i] == SIG_IGN) std::signal(kSignals[i], SIG_IGN);
+  }
 }
 
 InterruptCleanup::~InterruptCleanup() {
+  if (!armed_) return;
   pending = 0;
-  for (int signal : kSignals) std::signal(signal, SIG_DFL);
+  for (std::size_t i = 0; i < std::size(kSignals); ++i) std::signal(kSignals[i], previous[i]);
 }
 
 }  // namespace ferrovane::cli

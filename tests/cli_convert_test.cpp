@@ -223,7 +223,7 @@ TEST_F(CliConvert, BadMapLineIsReported) {
   test::WriteBytes(map, "U1 dip14\nU2\n");
   const auto run = RunInProcess({"convert", "--map", map, source, target});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "ferrovane-cli: " + map + ": line 2: \"U2\" has no footprint\n");
+  EXPECT_EQ(run.err, "ferrovane-cli: " + map + ": line 2: \"U2\" has no footprint.\n");
 }
 
 // As PowerLogic writes it: the parts section opens with "*PART*       ITEMS",
