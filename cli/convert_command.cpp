@@ -7,11 +7,11 @@
 #include "cli/cli_chooser.h"
 #include "cli/exit_status.h"
 #include "cli/footprint_map.h"
-#include "cli/interrupt_cleanup.h"
 #include "cli/warning_printer.h"
 #include "conversion/convert_netlist_files.h"
 #include "platform/file.h"
 #include "platform/file_system.h"
+#include "platform/interrupt_cleanup.h"
 #include "platform/replacing_file.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
@@ -101,8 +101,10 @@ int RunConvert(const ConvertArguments& arguments, Console& console) {
 
   File sourceFile;
   if (!source.stream) sourceFile = File::OpenForReading(source.name);
+  // Made before the target, it goes after it, and so after the target's
+  // temporary file.
+  const InterruptCleanup cleanup;
   ReplacingFile target = OpenTarget(targetName, arguments.strict);
-  const InterruptCleanup cleanup(target.temporaryPath());
 
   const auto answers = Answers(arguments, console);
   CliChooser chooser({map ? &*map : nullptr, arguments.footprint, arguments.options.SplitDecals,

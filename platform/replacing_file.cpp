@@ -6,6 +6,7 @@
 
 #include "platform/file_identity.h"
 #include "platform/file_system.h"
+#include "platform/interrupt_cleanup.h"
 #include "platform/io_error.h"
 #include "platform/native_path.h"
 #include "platform/signals.h"
@@ -41,7 +42,11 @@ File CreateTemporary(const fs::path& folder, const std::string& base, const std:
   for (int attempt = 0;; ++attempt) {
     temporary = TemporaryName(folder, base, random);
     try {
-      return File::CreateNew(temporary, errorName.empty() ? temporary : errorName);
+      // An interrupt waits until it knows what to remove.
+      const HeldInterrupts held;
+      File file = File::CreateNew(temporary, errorName.empty() ? temporary : errorName);
+      RemoveOnInterrupt(temporary);
+      return file;
     } catch (const IoError&) {
       // Another file took the name; anything else is the target's failure.
       std::error_code ignored;
@@ -134,7 +139,10 @@ ReplacingFile::ReplacingFile(Replacement replacement, std::string target, ByteSi
 }
 
 ReplacingFile::~ReplacingFile() {
-  if (renamed_ || temporary_.empty()) return;
+  if (temporary_.empty()) return;
+  const HeldInterrupts held;
+  RemoveOnInterrupt({});
+  if (renamed_) return;
   file_ = File();  // closes the temporary file before removing it
   std::error_code ignored;
   fs::remove(NativePath(temporary_), ignored);

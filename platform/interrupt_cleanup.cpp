@@ -1,4 +1,4 @@
-#include "cli/interrupt_cleanup.h"
+#include "platform/interrupt_cleanup.h"
 
 #include <csignal>
 #include <cstring>
@@ -12,7 +12,7 @@
 
 #include "platform/native_path.h"
 
-namespace ferrovane::cli {
+namespace ferrovane {
 
 namespace {
 
@@ -47,14 +47,7 @@ extern "C" void RemovePendingAndExit(int signal) {
 
 }  // namespace
 
-InterruptCleanup::InterruptCleanup(const std::string& path) {
-  if (path.empty()) return;
-  const std::filesystem::path native = NativePath(path);
-  const auto& name = native.native();
-  if (name.size() >= std::size(pendingPath)) return;
-  std::memcpy(pendingPath, name.c_str(), (name.size() + 1) * sizeof(NativeChar));
-  pending = 1;
-  armed_ = true;
+InterruptCleanup::InterruptCleanup() {
   for (std::size_t i = 0; i < std::size(kSignals); ++i) {
     previous[i] = std::signal(kSignals[i], RemovePendingAndExit);
     // Ignored, it never ends the program, and nothing is left to remove.
@@ -63,9 +56,17 @@ InterruptCleanup::InterruptCleanup(const std::string& path) {
 }
 
 InterruptCleanup::~InterruptCleanup() {
-  if (!armed_) return;
-  pending = 0;
   for (std::size_t i = 0; i < std::size(kSignals); ++i) std::signal(kSignals[i], previous[i]);
 }
 
-}  // namespace ferrovane::cli
+void RemoveOnInterrupt(const std::string& path) {
+  pending = 0;
+  if (path.empty()) return;
+  const std::filesystem::path native = NativePath(path);
+  const auto& name = native.native();
+  if (name.size() >= std::size(pendingPath)) return;
+  std::memcpy(pendingPath, name.c_str(), (name.size() + 1) * sizeof(NativeChar));
+  pending = 1;
+}
+
+}  // namespace ferrovane
