@@ -19,8 +19,9 @@ enum class Replacement {
 };
 
 // Looks at `path`, which is no symbolic link (follow links first). A file the
-// user may not write raises "File access denied" naming `path`.
-Replacement HowToReplace(const std::string& path);
+// user may not write raises "File access denied" naming `name`, the name the
+// user gave.
+Replacement HowToReplace(const std::string& path, const std::string& name);
 
 // The folder for temporary files: TMPDIR or /tmp, Windows' temporary folder.
 std::string TemporaryFolder();

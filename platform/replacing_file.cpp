@@ -116,7 +116,7 @@ bool RenameOver(const std::string& from, const std::string& to) {
 
 ReplacingFile ReplacingFile::ForTarget(const std::string& name, bool hold) {
   const std::string path = FollowLinks(name);
-  const Replacement replacement = HowToReplace(path);
+  const Replacement replacement = HowToReplace(path, name);
   if (replacement == Replacement::Direct && hold)
     return ReplacingFile(Replacement::Held, path, nullptr);
   return ReplacingFile(replacement, path, nullptr);
