@@ -59,12 +59,14 @@ ConversionResult ConvertInPlace(const NetlistFileConversion& conversion, Footpri
   return result;
 }
 
-}  // namespace
-
+// A target that is the source by a link or a hard link; streams are never
+// the same file.
 void RefuseSameFile(const NetlistSource& source, const NetlistTarget& target) {
   if (!source.stream && !target.stream && SameFile(source.name, target.name))
     throw SameFileError(target.name);
 }
+
+}  // namespace
 
 ConversionResult ConvertNetlistFiles(const NetlistFileConversion& conversion,
                                      FootprintChooser& chooser, SourceDiagnostics& diagnostics) {

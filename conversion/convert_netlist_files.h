@@ -42,10 +42,6 @@ class SameFileError : public FileError {
       : FileError(std::move(target), 0, message) {}
 };
 
-// Refuses, with SameFileError, a target that is the source by a link or a
-// hard link; streams are never the same file.
-void RefuseSameFile(const NetlistSource& source, const NetlistTarget& target);
-
 // Opens the source, creates or empties the target, converts, and closes both
 // whatever happened; the first failure is raised after both are closed.
 ConversionResult ConvertNetlistFiles(const NetlistFileConversion& conversion,
