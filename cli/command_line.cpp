@@ -15,50 +15,28 @@ namespace ferrovane::cli {
 
 namespace {
 
-void AddConvert(CLI::App& app, ConvertArguments& arguments) {
-  CLI::App* convert =
-      app.add_subcommand("convert", "Convert a PADS PCB netlist into a Protel Autotrax netlist");
-  convert->add_flag_callback(
-      "--no-components", [&arguments] { arguments.options.WriteComponents = false; },
-      "Write no component blocks");
-  convert->add_flag_callback(
-      "--no-nets", [&arguments] { arguments.options.WriteNets = false; }, "Write no net blocks");
-  convert->add_option("--footprint", arguments.footprint,
-                      "Footprint for components that nothing else names");
-  convert->add_option("--map", arguments.mapFile,
-                      "File of lines: designator or part type, white space, footprint");
-  convert->add_flag("--decal", arguments.decal,
-                    "Take the footprint from the decal after \"@\" in the part type "
-                    "(74HC00@DIP14), and write the part type before it");
-  convert->add_flag("--quiet", arguments.quiet, "Print no warnings about the source");
-  convert->add_flag("--strict", arguments.strict,
-                    "Fail, leaving TARGET as it was, when the source gives any warning");
-  convert->add_option("SOURCE", arguments.source, "PADS PCB netlist, - for standard input")
-      ->required();
-  convert->add_option("TARGET", arguments.target, "Autotrax netlist, - for standard output")
-      ->required();
-}
-
-void AddLibrary(CLI::App& app, LibraryArguments& arguments) {
-  CLI::App* library = app.add_subcommand(
-      "library", "List the footprint names of Autotrax component libraries, sorted and pruned");
-  library->add_flag("--current", arguments.currentOnly,
-                    "Print only the current footprint text (the first name read)");
-  library->add_option("FILE", arguments.files, "Component library, such as TRAXSTD.LIB")
-      ->required();
-}
-
-// "--footprint=" with nothing after "=" names the empty text. The parser
-// would take the next argument for it, so hand it over as an argument of its
-// own.
+// "--footprint=" with nothing after "=" names the empty text, and "--map="
+// the empty name. The parser would take the next argument for either, so
+// hand the empty value over as an argument of its own.
 void SplitEmptyValues(std::vector<std::string>& arguments) {
   for (auto at = arguments.begin(); at != arguments.end(); ++at) {
     if (*at == "--") return;
-    if (*at == "--footprint=") {
-      *at = "--footprint";
+    if (*at == "--footprint=" || *at == "--map=") {
+      at->pop_back();
       at = arguments.insert(at + 1, "");
     }
   }
+}
+
+// The first argument that is no option names the command; the parser would
+// only say that one is required.
+std::string UnknownCommand(const CLI::App& app, const std::vector<std::string>& arguments) {
+  const auto first = std::find_if(arguments.begin(), arguments.end(),
+                                  [](const std::string& a) { return !a.starts_with('-'); });
+  if (first == arguments.end()) return {};
+  for (const CLI::App* command : app.get_subcommands({}))
+    if (command->get_name() == *first) return {};
+  return *first;
 }
 
 void Print(Console& console, const std::string& text) {
@@ -66,6 +44,15 @@ void Print(Console& console, const std::string& text) {
     console.output.WriteAll(text.data(), text.size());
   } catch (const IoError&) {
   }
+}
+
+// "ferrovane-cli: map.txt: line 2: ...", or without the file where none is
+// known.
+void ReportError(std::ostream& errors, const FileError& error) {
+  if (error.fileName().empty()) return ReportFailure(errors, WithFullStop(error.what()));
+  std::string where = error.fileName();
+  if (error.line() != 0) where += ": line " + std::to_string(error.line());
+  ReportFileFailure(errors, where, error.what());
 }
 
 }  // namespace
@@ -81,6 +68,12 @@ int RunCommandLine(std::vector<std::string> arguments, Console& console) {
   AddConvert(app, convert);
   LibraryArguments library;
   AddLibrary(app, library);
+  if (const std::string unknown = UnknownCommand(app, arguments); !unknown.empty()) {
+    console.errors << "ferrovane-cli: \"" << unknown
+                   << "\" is no command; the commands are convert and library\n"
+                      "Run with --help for more information.\n";
+    return kExitUsage;
+  }
   SplitEmptyValues(arguments);
   // The parser takes its arguments last first.
   std::reverse(arguments.begin(), arguments.end());
@@ -96,9 +89,17 @@ int RunCommandLine(std::vector<std::string> arguments, Console& console) {
     Print(console, out.str());
     return kExitUsage;
   }
+  // Every failure of a command ends here, once.
   try {
     if (app.got_subcommand("convert")) return RunConvert(convert, console);
     if (app.got_subcommand("library")) return RunLibrary(library, console);
+  } catch (const IoError& error) {
+    // A reader that went away, as `head` does, is told nothing more.
+    if (!IsBrokenPipe(error)) ReportError(console.errors, error);
+    return kExitFailed;
+  } catch (const FileError& error) {
+    ReportError(console.errors, error);
+    return kExitFailed;
   } catch (const std::exception& error) {
     ReportFailure(console.errors, error.what());
     return kExitFailed;

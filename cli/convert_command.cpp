@@ -1,16 +1,20 @@
 #include "cli/convert_command.h"
 
+#include <CLI/CLI.hpp>
 #include <memory>
 #include <ostream>
 
 #include "cli/cli_chooser.h"
 #include "cli/exit_status.h"
-#include "cli/interrupt_cleanup.h"
 #include "cli/warning_printer.h"
 #include "conversion/convert_netlist_files.h"
 #include "conversion/footprint_map.h"
-#include "platform/io_error.h"
+#include "platform/file.h"
+#include "platform/file_system.h"
+#include "platform/interrupt_cleanup.h"
+#include "platform/replacing_file.h"
 #include "platform/text_reader.h"
+#include "platform/text_writer.h"
 
 namespace ferrovane::cli {
 
@@ -18,20 +22,34 @@ namespace {
 
 constexpr std::string_view kStandardStream = "-";
 
-NetlistFileConversion FileConversion(const ConvertArguments& arguments, Console& console) {
-  NetlistFileConversion conversion;
-  conversion.source.name = arguments.source;
-  conversion.target.name = arguments.target;
-  if (arguments.source == kStandardStream) {
-    conversion.source = {"standard input", &console.input};
-  }
-  if (arguments.target == kStandardStream) {
-    conversion.target = {"standard output", &console.output};
-  }
-  conversion.writing = TargetWriting::OnCompletion;
-  conversion.options = arguments.options;
-  conversion.options.SplitDecals = arguments.decal;
-  return conversion;
+// An empty name names no file; said at once, naming the argument, rather
+// than by the system when the file is opened.
+std::string NonEmpty(const std::string& name) {
+  return name.empty() ? "an empty name names no file" : std::string();
+}
+
+std::optional<FootprintMap> ReadMap(const ConvertArguments& arguments) {
+  if (!arguments.mapFile) return std::nullopt;
+  return FootprintMap::Read(*arguments.mapFile);
+}
+
+// The source and target as messages name them, with the console's streams
+// for "-".
+NetlistSource SourceOf(const ConvertArguments& arguments, Console& console) {
+  if (arguments.source == kStandardStream) return {"standard input", &console.input};
+  return {arguments.source, nullptr};
+}
+
+NetlistTarget TargetOf(const ConvertArguments& arguments, Console& console) {
+  if (arguments.target == kStandardStream) return {"standard output", &console.output};
+  return {arguments.target, nullptr};
+}
+
+// Standard output is written as the conversion goes, but with --strict,
+// which must be able to leave it empty; a file changes only on completion.
+ReplacingFile OpenTarget(const NetlistTarget& target, bool strict) {
+  if (target.stream) return ReplacingFile::ForStream(*target.stream, target.name, strict);
+  return ReplacingFile::ForTarget(target.name, strict);
 }
 
 // The typed answers, when standard input is a terminal and not the source.
@@ -40,59 +58,80 @@ std::unique_ptr<TextReader> Answers(const ConvertArguments& arguments, Console& 
   return std::make_unique<TextReader>(console.input, 4096);
 }
 
+std::string Warnings(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " warning" : " warnings");
+}
+
 }  // namespace
 
+void AddConvert(CLI::App& app, ConvertArguments& arguments) {
+  CLI::App* convert =
+      app.add_subcommand("convert", "Convert a PADS PCB netlist into a Protel Autotrax netlist");
+  convert->add_flag_callback(
+      "--no-components", [&arguments] { arguments.options.WriteComponents = false; },
+      "Write no component blocks");
+  convert->add_flag_callback(
+      "--no-nets", [&arguments] { arguments.options.WriteNets = false; }, "Write no net blocks");
+  convert->add_option("--footprint", arguments.footprint,
+                      "Footprint for components that nothing else names");
+  convert
+      ->add_option("--map", arguments.mapFile,
+                   "File of lines: designator or part type, white space, footprint")
+      ->check(NonEmpty);
+  convert->add_flag("--decal", arguments.options.SplitDecals,
+                    "Take the footprint from the decal after \"@\" in the part type "
+                    "(74HC00@DIP14), and write the part type before it");
+  convert->add_flag("--quiet", arguments.quiet, "Print no warnings about the source");
+  convert->add_flag("--strict", arguments.strict,
+                    "Fail, leaving TARGET as it was, when the source gives any warning");
+  convert->add_option("SOURCE", arguments.source, "PADS PCB netlist, - for standard input")
+      ->required()
+      ->check(NonEmpty);
+  convert->add_option("TARGET", arguments.target, "Autotrax netlist, - for standard output")
+      ->required()
+      ->check(NonEmpty);
+}
+
 int RunConvert(const ConvertArguments& arguments, Console& console) {
-  std::string current = arguments.source;
-  try {
-    std::optional<FootprintMap> map;
-    if (arguments.mapFile) {
-      current = *arguments.mapFile;
-      map = FootprintMap::Read(*arguments.mapFile);
-    }
-    current = arguments.source;
-    NetlistFileConversion conversion = FileConversion(arguments, console);
+  const std::optional<FootprintMap> map = ReadMap(arguments);
+  const NetlistSource source = SourceOf(arguments, console);
+  const NetlistTarget targetName = TargetOf(arguments, console);
+  if (!source.stream && !targetName.stream && SameFile(source.name, targetName.name))
+    throw SameFileError(targetName.name, "is the same file as the source; nothing was written");
 
-    const auto answers = Answers(arguments, console);
-    CliChooser chooser({map ? &*map : nullptr, arguments.footprint, arguments.decal, answers.get(),
-                        answers ? &console.errors : nullptr});
-    WarningPrinter printer(console.errors, conversion.source.name, arguments.quiet);
-    LimitedDiagnostics warnings(printer);
-    std::unique_ptr<InterruptCleanup> cleanup;
-    conversion.temporaryFile = [&cleanup](const std::string& path) {
-      cleanup = std::make_unique<InterruptCleanup>(path);
-    };
-    // With --strict, a source that gave any warning leaves the target alone.
-    const auto failsStrict = [&] { return arguments.strict && warnings.total() != 0; };
-    conversion.keepResult = [&] {
-      warnings.Finish();
-      return !failsStrict();
-    };
+  File sourceFile;
+  if (!source.stream) sourceFile = File::OpenForReading(source.name);
+  // Made before the target, it goes after it, and so after the target's
+  // temporary file.
+  const InterruptCleanup cleanup;
+  ReplacingFile target = OpenTarget(targetName, arguments.strict);
 
-    const ConversionResult result = ConvertNetlistFiles(conversion, chooser, warnings);
-    warnings.Finish();
-    if (result == ConversionResult::Stopped) {
-      ReportFailure(console.errors, "conversion stopped: " + chooser.stopReason());
-      return kExitFailed;
-    }
-    if (failsStrict()) {
-      ReportFileFailure(console.errors, conversion.source.name,
-                        std::to_string(warnings.total()) +
-                            (warnings.total() == 1 ? " warning" : " warnings") +
-                            " with --strict; nothing was written to " + conversion.target.name);
-      return kExitFailed;
-    }
-    return kExitCompleted;
-  } catch (const SameFileError&) {
-    ReportFileFailure(console.errors, arguments.target,
-                      "is the same file as the source; nothing was written");
-  } catch (const IoError& error) {
-    ReportFileFailure(console.errors, error.fileName().empty() ? current : error.fileName(),
-                      error.what());
-  } catch (const MapFileError& error) {
-    ReportFailure(console.errors, error.what());
+  const auto answers = Answers(arguments, console);
+  CliChooser chooser({map ? &*map : nullptr, arguments.footprint, arguments.options.SplitDecals,
+                      answers.get(), answers ? &console.errors : nullptr});
+  WarningPrinter printer(console.errors, source.name, arguments.quiet);
+  LimitedDiagnostics warnings(printer);
+  TextReader lines(source.stream ? *source.stream : sourceFile);
+  TextWriter writer(target.bytes());
+  const ConversionResult result =
+      ConvertNetlist(lines, writer, arguments.options, chooser, warnings);
+  // What a stream was given stays there, also when the conversion stopped.
+  writer.Flush();
+  warnings.Finish();
+
+  if (result == ConversionResult::Stopped) {
+    ReportFailure(console.errors, "conversion stopped: " + chooser.stopReason());
+    return kExitFailed;
   }
-  return kExitFailed;
+  if (arguments.strict && warnings.total() != 0) {
+    ReportFileFailure(
+        console.errors, source.name,
+        Warnings(warnings.total()) + " with --strict; nothing was written to " + targetName.name);
+    return kExitFailed;
+  }
+  target.Commit();
+  sourceFile.Close();
+  return kExitCompleted;
 }
 
 }  // namespace ferrovane::cli

@@ -6,21 +6,28 @@
 #include "cli/console.h"
 #include "conversion/convert_netlist.h"
 
+namespace CLI {
+class App;
+}
+
 namespace ferrovane::cli {
 
 struct ConvertArguments {
-  ConversionOptions options;
+  ConversionOptions options;  // --decal sets SplitDecals
   std::optional<std::string> footprint;
   std::optional<std::string> mapFile;
-  bool decal = false;   // take the footprint from the decal after "@"
   bool quiet = false;   // print no warnings about the source
   bool strict = false;  // a warning fails the run
   std::string source;   // "-" for standard input
   std::string target;   // "-" for standard output
 };
 
-// Runs `ferrovane-cli convert`; answers the exit status and reports failures
-// and warnings on the console's error stream.
+// Declares `ferrovane-cli convert` and its options, which fill `arguments`.
+void AddConvert(CLI::App& app, ConvertArguments& arguments);
+
+// Runs `ferrovane-cli convert`; answers the exit status and reports
+// warnings on the console's error stream. Failures leave as FileError (an
+// IoError among them).
 int RunConvert(const ConvertArguments& arguments, Console& console);
 
 }  // namespace ferrovane::cli

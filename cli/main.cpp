@@ -13,10 +13,14 @@
 #include "cli/exit_status.h"
 #include "platform/file.h"
 #include "platform/native_path.h"
+#include "platform/signals.h"
 
 namespace {
 
 int Run(std::vector<std::string> arguments) {
+  // A reader of standard output that goes away, or a file grown past the
+  // user's limit, fails the write that meets it, which cleans up after itself.
+  ferrovane::IgnoreWriteSignals();
   // The standard files are binary on every system: netlists and messages
   // leave as they are written, CR LF as CR LF and LF as LF, and a Ctrl-Z in
   // standard input is read by the line rules, not taken for its end by the C

@@ -69,7 +69,7 @@ class Converter {
     target_.WriteLine("[");
     target_.WriteLine(designator);
     target_.WriteLine(FootprintName(*answer));
-    target_.WriteLine(options_.SplitDecals ? partType.substr(0, partType.find('@')) : partType);
+    target_.WriteLine(options_.SplitDecals ? SplitPartType(partType).name : partType);
     target_.WriteLine("");
     target_.WriteLine("");
     target_.WriteLine("");

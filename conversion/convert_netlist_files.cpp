@@ -1,13 +1,9 @@
 #include "conversion/convert_netlist_files.h"
 
 #include <exception>
-#include <memory>
 
 #include "platform/file.h"
 #include "platform/file_system.h"
-#include "platform/io_error.h"
-#include "platform/replacement.h"
-#include "platform/replacing_file.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
 
@@ -23,12 +19,6 @@ void Attempt(std::exception_ptr& failure, Step step) {
   } catch (...) {
     if (!failure) failure = std::current_exception();
   }
-}
-
-void RefuseSameFile(const NetlistFileConversion& conversion) {
-  if (!conversion.source.stream && !conversion.target.stream &&
-      SameFile(conversion.source.name, conversion.target.name))
-    throw SameFileError();
 }
 
 // The source file, or the caller's stream.
@@ -87,73 +77,19 @@ ConversionResult ConvertInPlace(const NetlistFileConversion& conversion, Footpri
   return result;
 }
 
-// Where a result written on completion goes until it is kept: a temporary
-// file, or the target itself where that is a device or a pipe.
-class PendingTarget {
- public:
-  explicit PendingTarget(const NetlistTarget& target) {
-    if (target.stream) {
-      replacing_ = std::make_unique<ReplacingFile>(*target.stream, target.name);
-      return;
-    }
-    const std::string path = FollowLinks(target.name);
-    switch (HowToReplace(path)) {
-      case Replacement::Denied:
-        throw IoError(io_code::kFileAccessDenied, target.name);
-      case Replacement::Direct:
-        direct_ = File::CreateForWriting(path);
-        return;
-      case Replacement::CopyInPlace:
-        replacing_ = std::make_unique<ReplacingFile>(path, ReplacingFile::Way::Copy);
-        return;
-      case Replacement::Create:
-      case Replacement::Rename:
-        replacing_ = std::make_unique<ReplacingFile>(path);
-        return;
-    }
-  }
-
-  ByteSink& bytes() { return replacing_ ? static_cast<ByteSink&>(replacing_->file()) : direct_; }
-  const ReplacingFile* replacing() const { return replacing_.get(); }
-
-  void Commit() {
-    if (replacing_) {
-      replacing_->Commit();
-    } else {
-      direct_.Close();
-    }
-  }
-
- private:
-  File direct_;
-  std::unique_ptr<ReplacingFile> replacing_;
-};
-
-ConversionResult ConvertOnCompletion(const NetlistFileConversion& conversion,
-                                     FootprintChooser& chooser, SourceDiagnostics& diagnostics) {
-  SourceFile source(conversion.source);
-  PendingTarget target(conversion.target);
-  if (target.replacing() && conversion.temporaryFile)
-    conversion.temporaryFile(target.replacing()->temporaryPath());
-  TextReader lines(source.bytes());
-  TextWriter writer(target.bytes());
-  const ConversionResult result =
-      ConvertNetlist(lines, writer, conversion.options, chooser, diagnostics);
-  if (result == ConversionResult::Stopped) return result;
-  writer.Flush();
-  if (!conversion.keepResult || conversion.keepResult()) target.Commit();
-  source.Close();
-  return result;
+// A target that is the source by a link or a hard link; streams are never
+// the same file.
+void RefuseSameFile(const NetlistSource& source, const NetlistTarget& target) {
+  if (!source.stream && !target.stream && SameFile(source.name, target.name))
+    throw SameFileError(target.name);
 }
 
 }  // namespace
 
 ConversionResult ConvertNetlistFiles(const NetlistFileConversion& conversion,
                                      FootprintChooser& chooser, SourceDiagnostics& diagnostics) {
-  RefuseSameFile(conversion);
-  return conversion.writing == TargetWriting::InPlace
-             ? ConvertInPlace(conversion, chooser, diagnostics)
-             : ConvertOnCompletion(conversion, chooser, diagnostics);
+  RefuseSameFile(conversion.source, conversion.target);
+  return ConvertInPlace(conversion, chooser, diagnostics);
 }
 
 }  // namespace ferrovane

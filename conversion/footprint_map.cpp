@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "conversion/netlist_line.h"
 #include "platform/file.h"
 #include "platform/text_reader.h"
 
@@ -35,9 +36,9 @@ void FootprintMap::AddLine(std::string_view line, std::size_t number, const std:
   const std::size_t textBegin =
       keyEnd == std::string_view::npos ? keyEnd : line.find_first_not_of(kBlanks, keyEnd);
   if (textBegin == std::string_view::npos) {
-    throw MapFileError(fileName + ": line " + std::to_string(number) + ": \"" +
-                       std::string(line.substr(keyBegin, keyEnd - keyBegin)) +
-                       "\" has no footprint");
+    throw MapFileError(
+        fileName, number,
+        "\"" + std::string(line.substr(keyBegin, keyEnd - keyBegin)) + "\" has no footprint");
   }
   entries_[std::string(line.substr(keyBegin, keyEnd - keyBegin))] =
       std::string(line.substr(textBegin));
@@ -52,8 +53,8 @@ std::optional<std::string> FootprintMap::Find(std::string_view key) const {
 std::optional<std::string> FootprintMap::FindFor(const FootprintQuestion& question) const {
   if (auto text = Find(question.designator)) return text;
   if (auto text = Find(question.partType)) return text;
-  const std::size_t at = question.partType.find('@');
-  if (at != std::string_view::npos) return Find(question.partType.substr(0, at));
+  const std::string_view name = netlist_line::SplitPartType(question.partType).name;
+  if (name.size() != question.partType.size()) return Find(name);
   return std::nullopt;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,13 +9,14 @@
 
 #include "conversion/footprint_chooser.h"
 #include "platform/byte_stream.h"
+#include "platform/file_error.h"
 
 namespace ferrovane {
 
 // A map line that is neither blank, a comment, nor a key with a footprint.
-class MapFileError : public std::runtime_error {
+class MapFileError : public FileError {
  public:
-  using std::runtime_error::runtime_error;
+  using FileError::FileError;
 };
 
 // Footprint texts by designator or part type, read from a map file:

@@ -27,6 +27,12 @@ std::string_view Designator(std::string_view line) { return line.substr(0, SkipW
 
 std::string_view PartType(std::string_view line) { return WordFrom(line, SkipWord(line, 0)); }
 
+PartTypeParts SplitPartType(std::string_view partType) {
+  const std::size_t at = partType.find('@');
+  if (at == std::string_view::npos) return {partType, {}};
+  return {partType.substr(0, at), partType.substr(at + 1)};
+}
+
 std::string_view NetName(std::string_view line) {
   return line.size() <= kSignalMarker.size() ? std::string_view{}
                                              : WordFrom(line, kSignalMarker.size());

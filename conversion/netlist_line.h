@@ -36,6 +36,15 @@ bool IsSignalLine(std::string_view line);
 std::string_view Designator(std::string_view line);
 std::string_view PartType(std::string_view line);
 
+// A PADS part type may carry the PCB decal after its first "@"
+// (74HC00@DIP14): the name is what precedes it, the decal what follows; a
+// part type without "@" is all name, with an empty decal.
+struct PartTypeParts {
+  std::string_view name;
+  std::string_view decal;
+};
+PartTypeParts SplitPartType(std::string_view partType);
+
 // The net name is the first word after the "*SIGNAL*" marker.
 std::string_view NetName(std::string_view line);
 

@@ -13,7 +13,9 @@ namespace ferrovane {
 // list, sets the current text to the list's first entry, then sorts and
 // prunes the whole list. The list's owner gets the new list in one piece, once
 // per read. A library that ends inside a block raises "Read beyond end of
-// file"; the names read before it are appended to the list, unsorted.
+// file"; the names read before it are appended to the list, unsorted. One
+// that passes 1,048,576 records (32 MiB) without its last block raises a
+// FileError naming it, and leaves the list as it was.
 void ReadFootprintLibrary(const std::string& fileName, FootprintList& list, ProgressSink& progress);
 // The same, on the library's bytes; `name` is what errors show.
 void ReadFootprintLibrary(ByteSource& bytes, const std::string& name, FootprintList& list,

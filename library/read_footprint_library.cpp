@@ -19,6 +19,11 @@ constexpr std::size_t kRecordSize = 32;
 constexpr std::size_t kNameOffset = 3;
 constexpr std::size_t kNameSize = 12;
 constexpr char kLastBlock = 13;
+// A library that never reaches its last block (a device such as /dev/zero,
+// a file that is no library) is given up past this many records, 32 MiB of
+// them, far more than any library holds, rather than read until memory runs
+// out.
+constexpr std::size_t kMaxRecords = 1 << 20;
 
 // Zero bytes are turned into spaces before a block is looked at, which pads
 // every name to its full 12 characters.
@@ -28,12 +33,16 @@ void ReadBlock(BlockReader& reader, std::array<char, N>& block) {
   std::replace(block.begin(), block.end(), '\0', ' ');
 }
 
-void ReadNames(BlockReader& reader, std::vector<std::string>& names) {
+void ReadNames(BlockReader& reader, const std::string& name, std::vector<std::string>& names) {
   std::array<char, kHeaderSize> header;
   ReadBlock(reader, header);
   char first = header[0];
   std::array<char, kRecordSize> record;
   while (first != kLastBlock) {
+    if (names.size() == kMaxRecords)
+      throw FileError(name, 0,
+                      "holds more than " + std::to_string(kMaxRecords) +
+                          " records without its last one; no footprint library is that large");
     ReadBlock(reader, record);
     names.emplace_back(record.data() + kNameOffset, kNameSize);
     first = record[0];
@@ -47,7 +56,7 @@ std::vector<std::string> TakeNames(ByteSource& bytes, const std::string& name,
   std::vector<std::string> names;
   BlockReader reader(bytes, name);
   try {
-    ReadNames(reader, names);
+    ReadNames(reader, name, names);
   } catch (const IoError&) {
     if (!names.empty()) {
       std::vector<std::string> entries = list.Entries();

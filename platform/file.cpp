@@ -10,6 +10,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sys/file.h>
 #endif
 
 namespace ferrovane {
@@ -20,13 +22,13 @@ namespace {
 constexpr std::size_t kMaxTransfer = 1 << 30;
 
 // Errors name `name`, which is the path itself but for temporary files.
-int OpenChecked(const std::string& path, int flags, const std::string& name) {
+int OpenChecked(const std::string& path, int flags, const std::string& name, int mode = 0666) {
   if (path.empty()) throw IoError(io_code::kInvalidFilename, name);
   const std::filesystem::path native = NativePath(path);
   int descriptor;
   do {
     ClearLastSystemError();
-    descriptor = FV_OPEN(native.c_str(), flags | FV_BINARY | FV_CLOEXEC, 0666);
+    descriptor = FV_OPEN(native.c_str(), flags | FV_BINARY | FV_CLOEXEC, mode);
   } while (descriptor < 0 && errno == EINTR);
   if (descriptor < 0) throw LastSystemIoError(name);
   return descriptor;
@@ -47,8 +49,12 @@ File File::CreateForWriting(const std::string& path) {
 
 File File::CreateNew(const std::string& path, std::string name) {
   // Opened first: the name must not be moved away before errors are built.
-  const int descriptor = OpenChecked(path, O_WRONLY | O_CREAT | O_EXCL, name);
+  const int descriptor = OpenChecked(path, O_WRONLY | O_CREAT | O_EXCL, name, FV_PRIVATE_MODE);
   return File(descriptor, std::move(name), true);
+}
+
+File File::OpenForOverwriting(const std::string& path) {
+  return File(OpenChecked(path, O_WRONLY, path), path, true);
 }
 
 File File::StandardInput() {
@@ -122,6 +128,89 @@ void File::Sync() {
     throw LastSystemIoError(name_);
 #endif
 }
+
+#ifdef _WIN32
+
+std::uint64_t File::Size() const {
+  const __int64 size = ::_filelengthi64(descriptor_);
+  if (size < 0) throw LastSystemIoError(name_);
+  return static_cast<std::uint64_t>(size);
+}
+
+void File::Lock() {
+  // The whole file, held until the handle closes; other processes that lock
+  // it wait, as with flock elsewhere.
+  OVERLAPPED whole{};
+  if (!::LockFileEx(reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor_)),
+                    LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole))
+    throw SystemIoError(std::error_code(static_cast<int>(::GetLastError()), std::system_category()),
+                        name_);
+}
+
+void File::Reserve(std::uint64_t size) {
+  // The allocation size: never below the file's size, which would cut it.
+  const std::uint64_t current = Size();
+  FILE_ALLOCATION_INFO room{};
+  room.AllocationSize.QuadPart = static_cast<LONGLONG>(size > current ? size : current);
+  if (::SetFileInformationByHandle(reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor_)),
+                                   FileAllocationInfo, &room, sizeof room))
+    return;
+  // Only a full disk counts; a file system that sets nothing aside is
+  // written without the safeguard.
+  const IoError error = SystemIoError(
+      std::error_code(static_cast<int>(::GetLastError()), std::system_category()), name_);
+  if (error.code() == io_code::kDiskFull) throw error;
+}
+
+void File::Truncate(std::uint64_t size) {
+  const int err = ::_chsize_s(descriptor_, static_cast<__int64>(size));
+  if (err != 0) throw SystemIoError(err, name_);
+}
+
+#else
+
+std::uint64_t File::Size() const {
+  struct stat info {};
+  if (::fstat(descriptor_, &info) != 0) throw LastSystemIoError(name_);
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
+void File::Lock() {
+  int result;
+  do {
+    result = ::flock(descriptor_, LOCK_EX);
+  } while (result != 0 && errno == EINTR);
+  if (result != 0) throw LastSystemIoError(name_);
+}
+
+void File::Reserve(std::uint64_t size) {
+  if (size == 0) return;
+  const auto length = static_cast<off_t>(size);
+#ifdef __linux__
+  // Linux sets the room aside without changing the size, so a failure
+  // later leaves the file exactly as it was.
+  int result;
+  do {
+    result = ::fallocate(descriptor_, FALLOC_FL_KEEP_SIZE, 0, length);
+  } while (result != 0 && errno == EINTR);
+  if (result == 0) return;
+  if (errno != EOPNOTSUPP && errno != ENOSYS) throw LastSystemIoError(name_);
+#endif
+  // posix_fallocate grows the file to the new size where it is longer; a
+  // failure puts the old size back.
+  const std::uint64_t oldSize = Size();
+  const int err = ::posix_fallocate(descriptor_, 0, length);
+  if (err == 0) return;
+  if (err == EOPNOTSUPP || err == EINVAL) return;  // nothing to set aside with
+  Truncate(oldSize);
+  throw SystemIoError(err, name_);
+}
+
+void File::Truncate(std::uint64_t size) {
+  if (::ftruncate(descriptor_, static_cast<off_t>(size)) != 0) throw LastSystemIoError(name_);
+}
+
+#endif
 
 void File::Close() {
   if (descriptor_ < 0) return;

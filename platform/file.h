@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/byte_stream.h"
@@ -13,8 +14,11 @@ class File final : public ByteSource, public ByteSink {
   static File OpenForReading(const std::string& path);
   // Creates the file, or empties an existing one, for writing.
   static File CreateForWriting(const std::string& path);
-  // Creates a file that must not exist yet; `name` is what errors show.
+  // Creates a file that must not exist yet, which only its owner may read or
+  // write (mode 0600); `name` is what errors show.
   static File CreateNew(const std::string& path, std::string name);
+  // Opens an existing file for writing, keeping what it holds.
+  static File OpenForOverwriting(const std::string& path);
   // The process's standard streams; closing them leaves the descriptor open.
   static File StandardInput();
   static File StandardOutput();
@@ -31,11 +35,23 @@ class File final : public ByteSource, public ByteSink {
   void WriteAll(const char* data, std::size_t size) override;
   // Makes what was written durable before the file is renamed into place.
   void Sync();
+  std::uint64_t Size() const;
+  // Waits until no other process holds the file's lock, then holds it until
+  // the file is closed: two writers of one file take turns.
+  void Lock();
+  // Sets aside room on the disk for `size` bytes, so that writing that much
+  // later cannot meet a full disk; the file's contents and size stay as they
+  // are. Raises "Disk full" when there is no such room.
+  void Reserve(std::uint64_t size);
+  // Cuts the file to `size` bytes.
+  void Truncate(std::uint64_t size);
   // Closes the descriptor; a failure here (the last write-out) is reported
   // like any write failure.
   void Close();
 
   bool IsTerminal() const;
+  // The system's descriptor, for the platform's own calls; -1 when closed.
+  int descriptor() const noexcept { return descriptor_; }
   const std::string& name() const noexcept { return name_; }
 
  private:

@@ -19,12 +19,12 @@ std::string FollowLinks(const std::string& path) {
   // The same bound as Linux's, so a loop of links ends.
   for (int hops = 0; hops < 40; ++hops) {
     std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(current, error))) break;
+    if (!fs::is_symlink(fs::symlink_status(current, error))) return NameOf(current);
     const fs::path target = fs::read_symlink(current, error);
-    if (error) break;
+    if (error) return NameOf(current);
     current = target.is_absolute() ? target : current.parent_path() / target;
   }
-  return NameOf(current);
+  throw SystemIoError(std::make_error_code(std::errc::too_many_symbolic_link_levels), path);
 }
 
 bool SameFile(const std::string& first, const std::string& second) {

@@ -40,13 +40,10 @@ std::string MessageOf(int code, const std::error_code& cause) {
 }  // namespace
 
 IoError::IoError(int code, std::string fileName)
-    : std::runtime_error(IoMessage(code)), code_(code), fileName_(std::move(fileName)) {}
+    : FileError(std::move(fileName), 0, IoMessage(code)), code_(code) {}
 
 IoError::IoError(int code, std::error_code cause, std::string fileName)
-    : std::runtime_error(MessageOf(code, cause)),
-      code_(code),
-      cause_(cause),
-      fileName_(std::move(fileName)) {}
+    : FileError(std::move(fileName), 0, MessageOf(code, cause)), code_(code), cause_(cause) {}
 
 IoError SystemIoError(std::error_code cause, const std::string& path) {
 #ifdef _WIN32
@@ -76,6 +73,17 @@ void ClearLastSystemError() {
 #ifdef _WIN32
   _doserrno = 0;
 #endif
+}
+
+bool IsBrokenPipe(const IoError& error) {
+  const std::error_code& cause = error.cause();
+  if (cause == std::errc::broken_pipe) return true;
+#ifdef _WIN32
+  // ERROR_BROKEN_PIPE, and ERROR_NO_DATA for a pipe being closed.
+  if (cause.category() == std::system_category())
+    return cause.value() == 109 || cause.value() == 232;
+#endif
+  return false;
 }
 
 std::string WithFullStop(std::string_view message) {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include "platform/file_error.h"
 
 namespace ferrovane {
 
@@ -31,7 +32,7 @@ std::string IoMessage(int code);
 // The error every file operation raises. It carries the I/O code, the message,
 // the system's own error when a system call failed, and, where known, the name
 // of the file the operation worked on.
-class IoError : public std::runtime_error {
+class IoError : public FileError {
  public:
   // An error of the run-time library itself, with the message of its code.
   explicit IoError(int code, std::string fileName = {});
@@ -43,12 +44,10 @@ class IoError : public std::runtime_error {
   int code() const noexcept { return code_; }
   // The system's error; empty for the run-time library's own errors.
   const std::error_code& cause() const noexcept { return cause_; }
-  const std::string& fileName() const noexcept { return fileName_; }
 
  private:
   int code_;
   std::error_code cause_;
-  std::string fileName_;
 };
 
 // Builds the I/O error for a failed system call. `cause` is errno (in the
@@ -63,6 +62,10 @@ IoError SystemIoError(int err, const std::string& path);
 IoError LastSystemIoError(const std::string& path);
 // Forgets that error, before a call whose failure LastSystemIoError reports.
 void ClearLastSystemError();
+
+// True for a write into a pipe or socket whose reader has gone (EPIPE, or
+// Windows' broken pipe): nobody is left to tell anything.
+bool IsBrokenPipe(const IoError& error);
 
 // The message as error boxes show it: a full stop is added when the last
 // character comes after "." in character order, as letters and digits do.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/io_error.h"
 #include "platform/native_path.h"
 
 #ifdef _WIN32
@@ -17,12 +18,12 @@ namespace ferrovane {
 
 #ifdef _WIN32
 
-Replacement HowToReplace(const std::string& path) {
+Replacement HowToReplace(const std::string& path, const std::string& name) {
   const std::wstring native = NativePath(path).wstring();
   const DWORD attributes = ::GetFileAttributesW(native.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return Replacement::Create;
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Replacement::Denied;
-  if (attributes & FILE_ATTRIBUTE_READONLY) return Replacement::Denied;
+  if (attributes == INVALID_FILE_ATTRIBUTES) return Replacement::Rename;
+  if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))
+    throw IoError(io_code::kFileAccessDenied, name);
   HANDLE handle =
       ::CreateFileW(native.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, 0, nullptr);
@@ -46,14 +47,14 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-Replacement HowToReplace(const std::string& path) {
+Replacement HowToReplace(const std::string& path, const std::string& name) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return Replacement::Create;
-  if (!S_ISREG(info.st_mode)) {
-    return S_ISDIR(info.st_mode) ? Replacement::Denied : Replacement::Direct;
-  }
+  if (::stat(path.c_str(), &info) != 0) return Replacement::Rename;
+  if (S_ISDIR(info.st_mode)) throw IoError(io_code::kFileAccessDenied, name);
+  if (!S_ISREG(info.st_mode)) return Replacement::Direct;
   // Asked with the effective user, as the open that writes it will be.
-  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return Replacement::Denied;
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+    throw IoError(io_code::kFileAccessDenied, name);
   const bool ownFile = info.st_uid == ::geteuid() && info.st_gid == ::getegid();
   const bool writableFolder =
       ::faccessat(AT_FDCWD, FolderOf(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;

@@ -4,12 +4,17 @@
 #include <memory>
 #include <random>
 
+#include "platform/file_identity.h"
+#include "platform/file_system.h"
+#include "platform/interrupt_cleanup.h"
 #include "platform/io_error.h"
 #include "platform/native_path.h"
-#include "platform/replacement.h"
+#include "platform/signals.h"
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <cerrno>
 #endif
 
 namespace ferrovane {
@@ -37,7 +42,11 @@ File CreateTemporary(const fs::path& folder, const std::string& base, const std:
   for (int attempt = 0;; ++attempt) {
     temporary = TemporaryName(folder, base, random);
     try {
-      return File::CreateNew(temporary, errorName.empty() ? temporary : errorName);
+      // An interrupt waits until it knows what to remove.
+      const HeldInterrupts held;
+      File file = File::CreateNew(temporary, errorName.empty() ? temporary : errorName);
+      RemoveOnInterrupt(temporary);
+      return file;
     } catch (const IoError&) {
       // Another file took the name; anything else is the target's failure.
       std::error_code ignored;
@@ -60,21 +69,32 @@ File CreatePrivate(std::string& temporary) {
   return CreateTemporary(NativePath(TemporaryFolder()), "ferrovane", {}, temporary);
 }
 
-// The new file keeps the permissions of the file it replaces. Windows keeps
-// only a read-only mark, and a read-only file is not replaced at all.
-void KeepPermissions(const std::string& temporary, const std::string& target) {
-#ifndef _WIN32
-  std::error_code error;
-  const fs::file_status status = fs::status(NativePath(target), error);
-  if (!error && fs::exists(status))
-    fs::permissions(NativePath(temporary), status.permissions(), error);
-#else
-  (void)temporary;
-  (void)target;
-#endif
+void CopyBytes(File& from, ByteSink& to) {
+  std::unique_ptr<char[]> buffer(new char[kCopyBlock]);
+  while (const std::size_t size = from.ReadSome(buffer.get(), kCopyBlock))
+    to.WriteAll(buffer.get(), size);
 }
 
-void RenameOver(const std::string& from, const std::string& to) {
+// The target stays the same file, with its links, owner and mode. Before
+// its first byte changes, the lock keeps other writers out and the room for
+// the new bytes is set aside, so that a full disk leaves it whole; from then
+// on interrupts wait until it holds every new byte.
+void CopyIntoPlace(const std::string& from, const std::string& target) {
+  File written = File::OpenForReading(from);
+  File file = File::OpenForOverwriting(target);
+  file.Lock();
+  const std::uint64_t size = written.Size();
+  HeldInterrupts held;
+  file.Reserve(size);
+  CopyBytes(written, file);
+  file.Truncate(size);
+  file.Sync();
+  file.Close();
+}
+
+// False where the target is busy as a mount point of its own (a file bound
+// onto another): it can only be written in place.
+bool RenameOver(const std::string& from, const std::string& to) {
 #ifdef _WIN32
   // Windows' own error, mapped by its table, keeps a sharing violation apart
   // from a full disk, and the move is on the disk when the call returns.
@@ -82,60 +102,88 @@ void RenameOver(const std::string& from, const std::string& to) {
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     throw SystemIoError(std::error_code(static_cast<int>(::GetLastError()), std::system_category()),
                         to);
+  return true;
 #else
   std::error_code error;
   fs::rename(NativePath(from), NativePath(to), error);
+  if (error == std::errc::device_or_resource_busy) return false;
   if (error) throw SystemIoError(error.value(), to);
+  return true;
 #endif
 }
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(std::string target, Way way)
-    : target_(std::move(target)),
-      way_(way),
-      file_(way_ == Way::Rename ? CreateBeside(target_, temporary_) : CreatePrivate(temporary_)) {
-  if (way_ == Way::Rename) KeepPermissions(temporary_, target_);
+ReplacingFile ReplacingFile::ForTarget(const std::string& name, bool hold) {
+  const std::string path = FollowLinks(name);
+  const Replacement replacement = HowToReplace(path, name);
+  if (replacement == Replacement::Direct && hold)
+    return ReplacingFile(Replacement::Held, path, nullptr);
+  return ReplacingFile(replacement, path, nullptr);
 }
 
-ReplacingFile::ReplacingFile(ByteSink& stream, std::string name)
-    : target_(std::move(name)),
-      way_(Way::Copy),
-      stream_(&stream),
-      file_(CreatePrivate(temporary_)) {}
+ReplacingFile ReplacingFile::ForStream(ByteSink& stream, std::string name, bool hold) {
+  return ReplacingFile(hold ? Replacement::Held : Replacement::Direct, std::move(name), &stream);
+}
+
+ReplacingFile::ReplacingFile(Replacement replacement, std::string target, ByteSink* stream)
+    : replacement_(replacement), target_(std::move(target)), stream_(stream) {
+  const bool straight = replacement_ == Replacement::Direct || replacement_ == Replacement::Held;
+  if (straight && !stream_) {
+    direct_ = File::CreateForWriting(target_);
+    stream_ = &direct_;
+  }
+  if (replacement_ == Replacement::Rename) file_ = CreateBeside(target_, temporary_);
+  if (replacement_ == Replacement::CopyInPlace || replacement_ == Replacement::Held)
+    file_ = CreatePrivate(temporary_);
+}
 
 ReplacingFile::~ReplacingFile() {
-  if (committed_ || temporary_.empty()) return;
+  if (temporary_.empty()) return;
+  const HeldInterrupts held;
+  RemoveOnInterrupt({});
+  if (renamed_) return;
   file_ = File();  // closes the temporary file before removing it
   std::error_code ignored;
   fs::remove(NativePath(temporary_), ignored);
 }
 
-void ReplacingFile::Commit() {
-  if (way_ == Way::Rename) {
-    file_.Sync();
-    file_.Close();
-    RenameOver(temporary_, target_);
-    committed_ = true;
-    return;
-  }
-  file_.Close();
-  if (stream_) {
-    CopyInto(*stream_);
-    return;
-  }
-  // Emptied and written again, the target stays the same file.
-  File target = File::CreateForWriting(target_);
-  CopyInto(target);
-  target.Sync();
-  target.Close();
+ByteSink& ReplacingFile::bytes() {
+  return replacement_ == Replacement::Direct ? *stream_ : static_cast<ByteSink&>(file_);
 }
 
-void ReplacingFile::CopyInto(ByteSink& destination) {
-  File written = File::OpenForReading(temporary_);
-  std::unique_ptr<char[]> buffer(new char[kCopyBlock]);
-  while (const std::size_t size = written.ReadSome(buffer.get(), kCopyBlock))
-    destination.WriteAll(buffer.get(), size);
+void ReplacingFile::Commit() {
+  switch (replacement_) {
+    case Replacement::Direct:
+      direct_.Close();
+      return;
+    case Replacement::Held: {
+      file_.Close();
+      File written = File::OpenForReading(temporary_);
+      CopyBytes(written, *stream_);
+      direct_.Close();
+      return;
+    }
+    case Replacement::CopyInPlace:
+      file_.Close();
+      CopyIntoPlace(temporary_, target_);
+      return;
+    case Replacement::Rename:
+      RenameOrCopy();
+      return;
+  }
+}
+
+void ReplacingFile::RenameOrCopy() {
+  file_.Sync();
+  const bool same = GiveIdentityOf(target_, file_);
+  file_.Close();
+  if (same && RenameOver(temporary_, target_)) {
+    renamed_ = true;
+    return;
+  }
+  replacement_ = Replacement::CopyInPlace;
+  CopyIntoPlace(temporary_, target_);
 }
 
 }  // namespace ferrovane

@@ -2,45 +2,54 @@
 
 #include <string>
 
+#include "platform/byte_stream.h"
 #include "platform/file.h"
+#include "platform/replacement.h"
 
 namespace ferrovane {
 
-// Writes the new contents of a file into a temporary file and puts them in
-// place only on Commit, so a run that stops or fails leaves the old file as
-// it was and no temporary file behind.
+// Where a result goes that is to replace a target only once it is complete.
+// The bytes go into a temporary file, created private to the user, and are
+// put in place on Commit; a run that stops or fails leaves the old target as
+// it was and no temporary file behind. Devices, pipes and streams that are
+// not held are written straight, since they cannot be taken back.
 class ReplacingFile {
  public:
-  enum class Way {
-    Rename,  // the temporary file is beside the target and renamed over it
-    Copy,    // it is in the system's temporary folder and copied into the
-             // target, which keeps its links, owner and mode
-  };
+  // `name` is a file name; symbolic links are followed to the file they name,
+  // and errors name the file. A loop of links, a folder and a file the user
+  // may not write are refused before anything is made.
+  static ReplacingFile ForTarget(const std::string& name, bool hold = false);
+  // The caller's stream (standard output), written straight, or held until
+  // Commit when `hold`; errors name `name`.
+  static ReplacingFile ForStream(ByteSink& stream, std::string name, bool hold);
 
-  // `target` must be a regular file or not exist; errors name it.
-  explicit ReplacingFile(std::string target, Way way = Way::Rename);
-  // Copies into `stream` (standard output) on Commit; errors name `name`.
-  ReplacingFile(ByteSink& stream, std::string name);
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
   ~ReplacingFile();
 
-  File& file() { return file_; }
+  Replacement replacement() const { return replacement_; }
+  ByteSink& bytes();
+  // The temporary file, while it exists; empty where there is none.
   const std::string& temporaryPath() const { return temporary_; }
 
-  // Makes the written bytes durable, closes and renames over the target, or
-  // copies them into it.
+  // Puts the written bytes in place: makes them durable, gives the
+  // temporary file the target's mode and attributes and renames it over the
+  // target; or copies them into the target itself, with the room for them
+  // set aside first, under the target's lock, and with interrupts held until
+  // the copy is done; or into the held stream.
   void Commit();
 
  private:
-  void CopyInto(ByteSink& destination);
+  ReplacingFile(Replacement replacement, std::string target, ByteSink* stream);
+  void RenameOrCopy();
 
+  Replacement replacement_;
   std::string target_;
-  Way way_;
-  ByteSink* stream_ = nullptr;
+  ByteSink* stream_;  // Direct and Held: the caller's stream, or direct_
+  File direct_;       // a device or pipe named by the target
   std::string temporary_;
   File file_;
-  bool committed_ = false;
+  bool renamed_ = false;
 };
 
 }  // namespace ferrovane

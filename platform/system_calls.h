@@ -13,6 +13,7 @@
 #define FV_ISATTY ::_isatty
 #define FV_BINARY _O_BINARY
 #define FV_CLOEXEC _O_NOINHERIT
+#define FV_PRIVATE_MODE (_S_IREAD | _S_IWRITE)
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,4 +25,5 @@
 #define FV_ISATTY ::isatty
 #define FV_BINARY 0
 #define FV_CLOEXEC O_CLOEXEC
+#define FV_PRIVATE_MODE 0600
 #endif

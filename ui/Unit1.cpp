@@ -183,7 +183,6 @@ void TForm1::ProcessNetlist1Click() {
     ferrovane::NetlistFileConversion conversion;
     conversion.source.name = source;
     conversion.target.name = target;
-    conversion.writing = ferrovane::TargetWriting::InPlace;
     conversion.options = {CheckBox1->isChecked(), CheckBox2->isChecked()};
     ferrovane::IgnoredDiagnostics diagnostics;
     ferrovane::MappedChooser chooser(map_ ? &*map_ : nullptr, *Form2, answered_);

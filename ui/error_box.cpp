@@ -7,6 +7,7 @@
 #include <QSpacerItem>
 #include <exception>
 
+#include "platform/file_error.h"
 #include "platform/io_error.h"
 #include "ui/text_codec.h"
 
@@ -56,8 +57,12 @@ void ShowErrorBox(QWidget* parent, std::string_view message, const std::string& 
 void RunCommand(QWidget* parent, const std::function<void()>& command) {
   try {
     command();
-  } catch (const IoError& error) {
-    ShowErrorBox(parent, error.what(), error.fileName());
+  } catch (const FileError& error) {
+    // The message as designed, told of a line where it has one; the file
+    // follows on a line of its own.
+    std::string message = error.what();
+    if (error.line() != 0) message = "line " + std::to_string(error.line()) + ": " + message;
+    ShowErrorBox(parent, message, error.fileName());
   } catch (const std::exception& error) {
     ShowErrorBox(parent, error.what());
   } catch (...) {

@@ -223,7 +223,7 @@ TEST_F(CliConvert, BadMapLineIsReported) {
   test::WriteBytes(map, "U1 dip14\nU2\n");
   const auto run = RunInProcess({"convert", "--map", map, source, target});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "ferrovane-cli: " + map + ": line 2: \"U2\" has no footprint\n");
+  EXPECT_EQ(run.err, "ferrovane-cli: " + map + ": line 2: \"U2\" has no footprint.\n");
 }
 
 // As PowerLogic writes it: the parts section opens with "*PART*       ITEMS",
@@ -294,6 +294,31 @@ TEST(CliUsage, HelpAndUsageErrors) {
     run = RunInProcess(wrong);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err, "");
+  }
+}
+
+// Each names what is wrong: "--map=" is the empty name and takes no further
+// argument (it once took "in.net"), an empty TARGET is no fault of the
+// source, and an unknown command is named.
+TEST(CliUsage, MessagesNameTheArgument) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;
+  };
+  const std::string more = "Run with --help for more information.\n";
+  const Case cases[] = {
+      {{"convert", "--map=", "in.net", "out.net"}, "--map: an empty name names no file\n" + more},
+      {{"convert", "--footprint", "x", "in.net", ""},
+       "TARGET: an empty name names no file\n" + more},
+      {{"convert", "--footprint", "x", "", "out.net"},
+       "SOURCE: an empty name names no file\n" + more},
+      {{"conver", "in.net", "out.net"},
+       "ferrovane-cli: \"conver\" is no command; the commands are convert and library\n" + more},
+  };
+  for (const auto& c : cases) {
+    const auto run = RunInProcess(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.err;
+    EXPECT_EQ(run.err, c.err);
   }
 }
 

@@ -60,13 +60,16 @@ TEST(CliProcess, InterruptLeavesNoTemporaryFile) {
   ASSERT_GE(writer, 0);
   ASSERT_EQ(::write(writer, "*PART*\r\n", 8), 8);
   // The temporary file beside the target shows that the conversion runs.
-  bool running = false;
-  for (int wait = 0; wait < 500 && !running; ++wait) {
+  fs::path temporary;
+  for (int wait = 0; wait < 500 && temporary.empty(); ++wait) {
     for (const auto& entry : fs::directory_iterator(dir.path()))
-      running = running || entry.path().filename().string().starts_with(".out.net.");
-    if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (entry.path().filename().string().starts_with(".out.net.")) temporary = entry.path();
+    if (temporary.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  EXPECT_TRUE(running);
+  ASSERT_FALSE(temporary.empty());
+  // Private while it exists (it was once 0644, readable by all): the
+  // target's mode comes only just before the rename.
+  EXPECT_EQ(fs::status(temporary).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   // The cleanup is armed just after the file is made; the program then
   // waits for more of the source.
   std::this_thread::sleep_for(std::chrono::milliseconds(200));

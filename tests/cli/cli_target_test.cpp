@@ -50,6 +50,18 @@ TEST_F(CliTarget, ReplacesThroughASymbolicLink) {
   EXPECT_EQ(test::ReadBytes(target), kConverted);
 }
 
+// Standard output is written as the conversion goes, and what it was given
+// cannot be taken back: a run stopped on it keeps what it wrote.
+TEST_F(CliTarget, StoppedRunKeepsWhatStandardOutputWasGiven) {
+  test::WriteBytes(source, "*NET*\r\n*SIGNAL* GND\r\nU1.7 U2.7\r\n*PART*\r\nU1 74LS00\r\n");
+  const auto run = RunInProcess({"convert", source, "-"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, test::CrLfLines({"(", "GND", "U1-7", "U2-7", ")"}));
+  EXPECT_EQ(run.err,
+            "ferrovane-cli: conversion stopped: no footprint for \"U1\" (give one with "
+            "--map, --decal or --footprint)\n");
+}
+
 TEST_F(CliTarget, ReplacedFileKeepsItsMode) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows keeps no file modes, only a read-only mark, and a read-only file is "

@@ -11,6 +11,7 @@
 #include "platform/file.h"
 #include "platform/io_error.h"
 #include "support/case_name.h"
+#include "support/failing_device.h"
 #include "support/scripted_chooser.h"
 #include "support/test_files.h"
 
@@ -260,21 +261,37 @@ TEST(ConvertNetlist, AsksWithTheWholeLine) {
   EXPECT_EQ(chooser.partTypes, Lines{"10k"});
 }
 
-TEST(ConvertNetlist, WriteFailureLeavesAsIoError) {
-#ifdef _WIN32
-  GTEST_SKIP() << "Windows has no device that is always full; IoError.WindowsErrorsMapToCodes "
-                  "checks that its disk-full errors give code 101";
-#endif
-  File full = File::CreateForWriting("/dev/full");
-  TextWriter target(full, 16);
-  MemorySource bytes(kExample);
-  TextReader source(bytes);
-  test::ScriptedChooser chooser({kLibraryName});
-  try {
-    ConvertNetlist(source, target, kBoth, chooser);
-    FAIL() << "the conversion wrote to a full disk";
-  } catch (const IoError& error) {
-    EXPECT_EQ(error.code(), 101);
+// A failure to read the source or to write the target ends the conversion
+// where it happened, as the I/O error naming the file; what was written
+// before stays written.
+TEST(ConvertNetlist, ReadAndWriteFailuresLeaveAsIoErrors) {
+  const std::string source = "*NET*\r\n*SIGNAL* GND\r\nU1.7 U2.7\r\n*SIGNAL* VCC\r\nU1.14\r\n";
+  struct Case {
+    std::string readable;  // of the source, before reading fails
+    std::size_t room;      // of the target, before writing fails
+    std::string written;
+    int code;
+    std::string fileName;
+  };
+  const Case cases[] = {
+      {source.substr(0, 20), 1000, "(\r\nGND\r\n", io_code::kSystemError, "in.net"},
+      {source, 9, "(\r\nGND\r\nU", io_code::kDiskFull, "out.net"},
+  };
+  for (const auto& c : cases) {
+    test::FailingSource bytes(c.readable, "in.net");
+    TextReader reader(bytes);
+    test::FailingSink sink(c.room, "out.net");
+    TextWriter target(sink, 4);
+    test::ScriptedChooser chooser({});
+    try {
+      ConvertNetlist(reader, target, kBoth, chooser);
+      target.Flush();
+      ADD_FAILURE() << "the conversion passed over a failure of " << c.fileName;
+    } catch (const IoError& error) {
+      EXPECT_EQ(error.code(), c.code) << c.fileName;
+      EXPECT_EQ(error.fileName(), c.fileName);
+    }
+    EXPECT_EQ(sink.bytes(), c.written) << c.fileName;
   }
 }
 

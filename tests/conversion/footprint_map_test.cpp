@@ -67,7 +67,9 @@ TEST(FootprintMap, KeyWithoutFootprintNamesTheLine) {
       FootprintMap::Parse(bytes, "map.txt");
       FAIL() << "a key without a footprint was taken";
     } catch (const MapFileError& error) {
-      EXPECT_STREQ(error.what(), "map.txt: line 2: \"U2\" has no footprint");
+      EXPECT_EQ(error.fileName(), "map.txt");
+      EXPECT_EQ(error.line(), 2u);
+      EXPECT_STREQ(error.what(), "\"U2\" has no footprint");
     }
   }
 }

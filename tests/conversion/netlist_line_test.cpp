@@ -4,6 +4,8 @@
 
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "reference/reference_pins.h"
@@ -77,6 +79,22 @@ TEST(PinLines, WrittenPartOfTheLine) {
   EXPECT_EQ(WrittenPins("X"), "");
   EXPECT_EQ(WrittenPins("X "), "X");
   EXPECT_EQ(WrittenPins("\t\t"), "");
+}
+
+// The first "@" splits, the decal keeps any further one.
+TEST(PartType, SplitAtTheFirstAt) {
+  const std::pair<std::string_view, std::pair<std::string_view, std::string_view>> cases[] = {
+      {"74HC00@DIP14", {"74HC00", "DIP14"}},
+      {"74HC00", {"74HC00", ""}},
+      {"A@B@C", {"A", "B@C"}},
+      {"X@", {"X", ""}},
+      {"@DIP8", {"", "DIP8"}},
+  };
+  for (const auto& [partType, parts] : cases) {
+    const auto split = netlist_line::SplitPartType(partType);
+    EXPECT_EQ(split.name, parts.first) << partType;
+    EXPECT_EQ(split.decal, parts.second) << partType;
+  }
 }
 
 }  // namespace

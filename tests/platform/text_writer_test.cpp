@@ -7,6 +7,7 @@
 #include "platform/byte_stream.h"
 #include "platform/file.h"
 #include "platform/io_error.h"
+#include "support/failing_device.h"
 
 namespace ferrovane {
 namespace {
@@ -23,6 +24,25 @@ TEST(TextWriter, EndsEveryLineWithCrLfAndKeepsBytes) {
     EXPECT_EQ(sink.bytes(),
               std::string("[\r\n\r\n\xE9\x00x\r\na longer line than the buffer\r\n", 41))
         << "buffer of " << bufferSize;
+  }
+}
+
+// The sink takes what fits; the failure comes from the write that met the
+// end, or from Flush for what was still buffered.
+TEST(TextWriter, SinkFailureIsRaisedWithItsName) {
+  for (std::size_t bufferSize : {1, 4, 64 * 1024}) {
+    test::FailingSink sink(5, "out.net");
+    TextWriter writer(sink, bufferSize);
+    try {
+      writer.WriteLine("(");
+      writer.WriteLine("GND");
+      writer.Flush();
+      ADD_FAILURE() << "a full sink took every line, buffer of " << bufferSize;
+    } catch (const IoError& error) {
+      EXPECT_EQ(error.code(), io_code::kDiskFull);
+      EXPECT_EQ(error.fileName(), "out.net");
+    }
+    EXPECT_EQ(sink.bytes(), "(\r\nGN") << "buffer of " << bufferSize;
   }
 }
 

@@ -369,7 +369,8 @@ TEST_F(GuiCommands, AsksBeforeReplacingAndRefusesTheSourceAsTarget) {
   sameFile.Then(ChooseFile(source))
       .Then(ChooseFile(source))
       .Then(AnswerReplace(QMessageBox::Yes))
-      .Then(ExpectErrorBox("The output net list is the source net list; choose another file."));
+      .Then(ExpectErrorBox("The output net list is the source net list; choose another file.\n" +
+                           source));
   sameFile.Run(ProcessNetlistCommand);
   EXPECT_TRUE(sameFile.Finished());
   EXPECT_EQ(sameFile.unexpected(), 0);
@@ -595,7 +596,7 @@ TEST_F(GuiFootprintMaps, MapThatCannotBeReadShowsFileAndLineAndKeepsTheOldMap) {
   ReadMap(map);
   const std::string bad = dir.File("bad.map");
   test::WriteBytes(bad, "U1 dip8\nU2\n");
-  ReadMap(bad, ExpectErrorBox(bad + ": line 2: \"U2\" has no footprint."));
+  ReadMap(bad, ExpectErrorBox("line 2: \"U2\" has no footprint.\n" + bad));
   ReadMap(dir.File("missing.map"), ExpectErrorBox("File not found.\n" + dir.File("missing.map")));
   test::ClickOn(Form1->CheckBox2);
   ModalScript convert;

@@ -1,4 +1,4 @@
-#include "cli/interrupt_cleanup.h"
+#include "platform/interrupt_cleanup.h"
 
 #include <csignal>
 #include <cstring>
@@ -12,7 +12,7 @@
 
 #include "platform/native_path.h"
 
-namespace ferrovane::cli {
+namespace ferrovane {
 
 namespace {
 
@@ -30,6 +30,8 @@ constexpr int kSignals[] = {
     SIGHUP,
 #endif
 };
+// What each signal did before, put back when the cleanup goes.
+void (*previous[std::size(kSignals)])(int);
 
 extern "C" void RemovePendingAndExit(int signal) {
   if (pending) {
@@ -45,18 +47,26 @@ extern "C" void RemovePendingAndExit(int signal) {
 
 }  // namespace
 
-InterruptCleanup::InterruptCleanup(const std::string& path) {
+InterruptCleanup::InterruptCleanup() {
+  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+    previous[i] = std::signal(kSignals[i], RemovePendingAndExit);
+    // Ignored, it never ends the program, and nothing is left to remove.
+    if (previous[i] == SIG_IGN) std::signal(kSignals[i], SIG_IGN);
+  }
+}
+
+InterruptCleanup::~InterruptCleanup() {
+  for (std::size_t i = 0; i < std::size(kSignals); ++i) std::signal(kSignals[i], previous[i]);
+}
+
+void RemoveOnInterrupt(const std::string& path) {
+  pending = 0;
+  if (path.empty()) return;
   const std::filesystem::path native = NativePath(path);
   const auto& name = native.native();
   if (name.size() >= std::size(pendingPath)) return;
   std::memcpy(pendingPath, name.c_str(), (name.size() + 1) * sizeof(NativeChar));
   pending = 1;
-  for (int signal : kSignals) std::signal(signal, RemovePendingAndExit);
 }
 
-InterruptCleanup::~InterruptCleanup() {
-  pending = 0;
-  for (int signal : kSignals) std::signal(signal, SIG_DFL);
-}
-
-}  // namespace ferrovane::cli
+}  // namespace ferrovane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace ferrovane {
+
+// While it lives, an interrupt (Ctrl-C, a hang-up, a kill) removes the
+// temporary file named by RemoveOnInterrupt before the program ends, so no
+// half-written file is left. A signal the program was started with ignored
+// (by nohup, or by a shell for a background job) stays ignored.
+class InterruptCleanup {
+ public:
+  InterruptCleanup();
+  ~InterruptCleanup();
+  InterruptCleanup(const InterruptCleanup&) = delete;
+  InterruptCleanup& operator=(const InterruptCleanup&) = delete;
+};
+
+// Names the file an interrupt removes; empty for none. The file's owner names
+// it with interrupts held from the file's creation, so that no interrupt
+// comes between; a name too long for the handler's buffer is not kept.
+void RemoveOnInterrupt(const std::string& path);
+
+}  // namespace ferrovane
