@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/file.h"
+#include "platform/replacing_file.h"
 #include "platform/text_writer.h"
 
 namespace ferrovane {
@@ -49,9 +49,10 @@ void WriteFootprintMap(ByteSink& bytes, const FootprintMap* map,
 
 void SaveFootprintMap(const std::string& fileName, const FootprintMap* map,
                       const RecordedFootprints& recorded) {
-  File file = File::CreateForWriting(fileName);
-  WriteFootprintMap(file, map, recorded);
-  file.Close();
+  // A map that fails to be written leaves the old one as it was.
+  ReplacingFile target = ReplacingFile::ForTarget(fileName);
+  WriteFootprintMap(target.bytes(), map, recorded);
+  target.Commit();
 }
 
 }  // namespace ferrovane

@@ -16,7 +16,7 @@ namespace ferrovane {
 // written as a comment that says so.
 void WriteFootprintMap(ByteSink& bytes, const FootprintMap* map,
                        const RecordedFootprints& recorded);
-// The same into a file, created or emptied.
+// The same into a file, which changes only once the whole map is written.
 void SaveFootprintMap(const std::string& fileName, const FootprintMap* map,
                       const RecordedFootprints& recorded);
 
