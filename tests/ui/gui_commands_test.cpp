@@ -34,11 +34,13 @@
 namespace ferrovane {
 namespace {
 
+using test::Answer;
 using test::AnswerFootprint;
 using test::CancelDialog;
 using test::ChooseFile;
 using test::ChooseFromMenu;
 using test::CrLfLines;
+using test::NameOf;
 constexpr auto* Block = &test::ComponentBlock;
 using test::GuiTest;
 using test::ModalScript;
@@ -59,7 +61,7 @@ void RepeatKey(QWidget* window, Qt::Key key, const QString& text) {
 }
 
 // Checks the footprint dialog's prompt, then answers it.
-ModalScript::Step ExpectQuestion(const QString& line, const QString& text, const std::string& how) {
+ModalScript::Step ExpectQuestion(const QString& line, const QString& text, Answer how) {
   return [=](QWidget* modal) {
     EXPECT_EQ(Form2->Label1->text(), " Choose package for " + line);
     test::AnswerFootprint(text, how)(modal);
@@ -209,12 +211,12 @@ TEST_F(GuiCommands, ProcessNetlistAsksForEachComponent) {
       .Then([](QWidget* modal) {
         EXPECT_EQ(Form2->Label1->text(), " Choose package for U1 74LS00");
         EXPECT_EQ(Form2->ComboBox1->currentText(), "so8         ");
-        AnswerFootprint("DIP14       ", "ok")(modal);
+        AnswerFootprint("DIP14       ", Answer::Ok)(modal);
       })
-      .Then(AnswerFootprint("so14 wide", "enter"))
+      .Then(AnswerFootprint("so14 wide", Answer::Enter))
       .Then([](QWidget* modal) {
         EXPECT_EQ(Form2->ComboBox1->currentText(), "so14 wide") << "the last text is offered";
-        AnswerFootprint("axial0.4 ", "tab space")(modal);
+        AnswerFootprint("axial0.4 ", Answer::TabSpace)(modal);
       });
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
@@ -250,7 +252,7 @@ TEST_F(GuiCommands, OkBeforeAnyLibraryReadTakesTheDesignedText) {
   test::ClickOn(Form1->CheckBox2);
   ModalScript script;
   script.Then(ChooseFile(source)).Then(ChooseFile(target));
-  for (int component = 0; component < 3; ++component) script.Then(AnswerFootprint("", "ok"));
+  for (int component = 0; component < 3; ++component) script.Then(AnswerFootprint("", Answer::Ok));
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
   std::vector<std::string> expected;
@@ -261,17 +263,17 @@ TEST_F(GuiCommands, OkBeforeAnyLibraryReadTakesTheDesignedText) {
 }
 
 TEST_F(GuiCommands, StopAndCloseBoxEndTheConversion) {
-  for (const char* how : {"stop", "close", "tab tab enter"}) {
+  for (const Answer how : {Answer::Stop, Answer::CloseBox, Answer::TabTabEnter}) {
     std::filesystem::remove(target);
     ModalScript script;
     script.Then(ChooseFile(source))
         .Then(ChooseFile(target))
-        .Then(AnswerFootprint("dip14 ", "ok"))
+        .Then(AnswerFootprint("dip14 ", Answer::Ok))
         .Then(AnswerFootprint("x", how));
     script.Run(ProcessNetlistCommand);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(script.unexpected(), 0) << "no message after a stopped conversion";
-    EXPECT_EQ(test::ReadBytes(target), CrLfLines(Block("U1", "DIP14", "74LS00"))) << how;
+    EXPECT_EQ(test::ReadBytes(target), CrLfLines(Block("U1", "DIP14", "74LS00"))) << NameOf(how);
   }
 }
 
@@ -291,7 +293,8 @@ TEST_F(GuiCommands, ClearedLibraryGivesAnEmptyFootprint) {
   test::ClickOn(Form1->CheckBox2);
   ModalScript script;
   script.Then(ChooseFile(source)).Then(ChooseFile(target));
-  for (int component = 0; component < 3; ++component) script.Then(AnswerFootprint("", "enter"));
+  for (int component = 0; component < 3; ++component)
+    script.Then(AnswerFootprint("", Answer::Enter));
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
   std::vector<std::string> expected;
@@ -408,7 +411,7 @@ TEST_F(GuiCommands, ReadFailurePartwayKeepsWhatWasWritten) {
     ASSERT_GE(folder, 0);
     ASSERT_GE(::dup2(folder, descriptor), 0);
     ::close(folder);
-    AnswerFootprint("dip14 ", "enter")(modal);
+    AnswerFootprint("dip14 ", Answer::Enter)(modal);
   });
   script.Then([this](QWidget* modal) {
     EXPECT_EQ(OpenDescriptorOf(target), -1) << "the target is still open";
@@ -426,7 +429,7 @@ TEST_F(GuiCommands, OnlyAFreshPressOfEnterOrSpaceAnswers) {
   ModalScript script;
   script.Then(ChooseFile(source))
       .Then(ChooseFile(target))
-      .Then(AnswerFootprint("dip14 ", "enter"))
+      .Then(AnswerFootprint("dip14 ", Answer::Enter))
       .Then([](QWidget* modal) {
         // U1's Enter and a letter held on: their repeats reach U2's question.
         for (int repeat = 0; repeat < 5; ++repeat) {
@@ -450,7 +453,7 @@ TEST_F(GuiCommands, OnlyAFreshPressOfEnterOrSpaceAnswers) {
       .Then([](QWidget* modal) {
         RepeatKey(modal, Qt::Key_Space, " ");
         EXPECT_TRUE(Form2->isVisible());
-        test::AnswerFootprint("", "tab enter")(modal);
+        test::AnswerFootprint("", Answer::TabEnter)(modal);
       });
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
@@ -469,7 +472,7 @@ TEST_F(GuiCommands, FullDiskEndsTheConversionAtTheNextComponent) {
   script.Then(ChooseFile(source))
       .Then(ChooseFile("/dev/full"))
       .Then(AnswerReplace(QMessageBox::Yes))
-      .Then(AnswerFootprint("dip14 ", "enter"))
+      .Then(AnswerFootprint("dip14 ", Answer::Enter))
       .Then(ExpectErrorBox("Disk full.\n/dev/full"));
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
@@ -555,7 +558,7 @@ TEST_F(GuiFootprintMaps, MappedComponentsAreNotAskedAndTheSavedMapGivesTheCliThe
   ModalScript convert;
   convert.Then(ChooseFile(source))
       .Then(ChooseFile(target))
-      .Then(ExpectQuestion("U1 74LS00", "dip14 ", "enter"));
+      .Then(ExpectQuestion("U1 74LS00", "dip14 ", Answer::Enter));
   convert.Run(ProcessNetlistCommand);
   EXPECT_TRUE(convert.Finished());
   EXPECT_EQ(convert.unexpected(), 0) << "a mapped component was asked";
@@ -568,8 +571,8 @@ TEST_F(GuiFootprintMaps, MappedComponentsAreNotAskedAndTheSavedMapGivesTheCliThe
   ModalScript again;
   again.Then(ChooseFile(source))
       .Then(ChooseFile(target2))
-      .Then(ExpectQuestion("U2 74LS04", "so8 wide", "ok"))
-      .Then(ExpectQuestion("R1 RES", "axial0.4", "enter"));
+      .Then(ExpectQuestion("U2 74LS04", "so8 wide", Answer::Ok))
+      .Then(ExpectQuestion("R1 RES", "axial0.4", Answer::Enter));
   again.Run(ProcessNetlistCommand);
   EXPECT_TRUE(again.Finished());
   EXPECT_EQ(again.unexpected(), 0);

@@ -76,28 +76,54 @@ ModalScript::Step CancelDialog() {
   return [](QWidget* modal) { PressKey(modal, Qt::Key_Escape); };
 }
 
-ModalScript::Step AnswerFootprint(const QString& text, const std::string& how) {
+const char* NameOf(Answer how) {
+  switch (how) {
+    case Answer::Ok:
+      return "OK";
+    case Answer::Enter:
+      return "Enter";
+    case Answer::Stop:
+      return "Stop";
+    case Answer::CloseBox:
+      return "the close box";
+    case Answer::TabEnter:
+      return "Tab, Enter";
+    case Answer::TabSpace:
+      return "Tab, Space";
+    case Answer::TabTabEnter:
+      return "Tab, Tab, Enter";
+  }
+  return "?";
+}
+
+ModalScript::Step AnswerFootprint(const QString& text, Answer how) {
   return [text, how](QWidget* modal) {
     ASSERT_EQ(modal, Form2) << "got " << modal->objectName().toStdString() << " "
                             << modal->windowTitle().toStdString();
     TypeText(Form2, text);
-    if (how == "ok") {
-      ClickOn(Form2->Button1);
-    } else if (how == "enter") {
-      PressKey(Form2, Qt::Key_Return);
-    } else if (how == "stop") {
-      ClickOn(Form2->Button2);
-    } else if (how == "close") {
-      CloseBox(Form2);
-    } else if (how == "tab enter" || how == "tab space") {
-      PressKey(Form2, Qt::Key_Tab);
-      PressKey(Form2, how == "tab enter" ? Qt::Key_Return : Qt::Key_Space);
-    } else if (how == "tab tab enter") {
-      PressKey(Form2, Qt::Key_Tab);
-      PressKey(Form2, Qt::Key_Tab);
-      PressKey(Form2, Qt::Key_Return);
-    } else {
-      ADD_FAILURE() << "no such answer: " << how;
+    switch (how) {
+      case Answer::Ok:
+        ClickOn(Form2->Button1);
+        break;
+      case Answer::Enter:
+        PressKey(Form2, Qt::Key_Return);
+        break;
+      case Answer::Stop:
+        ClickOn(Form2->Button2);
+        break;
+      case Answer::CloseBox:
+        CloseBox(Form2);
+        break;
+      case Answer::TabEnter:
+      case Answer::TabSpace:
+        PressKey(Form2, Qt::Key_Tab);
+        PressKey(Form2, how == Answer::TabEnter ? Qt::Key_Return : Qt::Key_Space);
+        break;
+      case Answer::TabTabEnter:
+        PressKey(Form2, Qt::Key_Tab);
+        PressKey(Form2, Qt::Key_Tab);
+        PressKey(Form2, Qt::Key_Return);
+        break;
     }
   };
 }

@@ -50,10 +50,21 @@ void ChooseFromMenu(QMenu* menu, QAction* item);
 ModalScript::Step ChooseFile(const std::string& path);
 // Escape, which cancels a file dialog.
 ModalScript::Step CancelDialog();
-// Types the text over the footprint dialog's selected text, then answers:
-// "ok" (a click on OK), "enter", "stop" (a click on Stop), "close" (the close
-// box), "tab enter" or "tab space" (Tab to OK and the key), "tab tab enter"
-// (Tab to Stop and Enter). An empty text types nothing.
-ModalScript::Step AnswerFootprint(const QString& text, const std::string& how);
+// How the footprint dialog is answered, as a person would.
+enum class Answer {
+  Ok,           // a click on OK
+  Enter,        // Enter in the combo box
+  Stop,         // a click on Stop
+  CloseBox,     // the window's close box
+  TabEnter,     // Tab to OK, then Enter
+  TabSpace,     // Tab to OK, then Space
+  TabTabEnter,  // Tab to Stop, then Enter
+};
+// The answer's name, for messages.
+const char* NameOf(Answer how);
+
+// Types the text over the footprint dialog's selected text, then answers
+// `how`. An empty text types nothing.
+ModalScript::Step AnswerFootprint(const QString& text, Answer how);
 
 }  // namespace ferrovane::test

@@ -197,25 +197,28 @@ TEST_F(GuiTest, HelpMenuShowsAboutAndHelpModallyAndEscapeClosesNeither) {
 
 TEST_F(GuiTest, FootprintDialogAnswers) {
   const struct {
-    const char* how;
+    test::Answer how;
     int result;
-  } cases[] = {{"ok", 1},   {"enter", 1}, {"tab enter", 1},    {"tab space", 1},
-               {"stop", 2}, {"close", 2}, {"tab tab enter", 2}};
+  } cases[] = {{test::Answer::Ok, 1},         {test::Answer::Enter, 1}, {test::Answer::TabEnter, 1},
+               {test::Answer::TabSpace, 1},   {test::Answer::Stop, 2},  {test::Answer::CloseBox, 2},
+               {test::Answer::TabTabEnter, 2}};
   for (const auto& c : cases) {
     Form2->footprintList().SetCurrentText("shown before");
     ModalScript script;
     script.Then([&c](QWidget* modal) {
       // Each showing starts in the combo box, its text selected, and no
       // button is the default.
-      EXPECT_EQ(QApplication::focusWidget(), Form2->ComboBox1) << c.how;
-      EXPECT_EQ(Form2->ComboBox1->lineEdit()->selectedText(), "shown before") << c.how;
-      EXPECT_FALSE(Form2->Button1->isDefault() || Form2->Button2->isDefault()) << c.how;
+      EXPECT_EQ(QApplication::focusWidget(), Form2->ComboBox1) << test::NameOf(c.how);
+      EXPECT_EQ(Form2->ComboBox1->lineEdit()->selectedText(), "shown before")
+          << test::NameOf(c.how);
+      EXPECT_FALSE(Form2->Button1->isDefault() || Form2->Button2->isDefault())
+          << test::NameOf(c.how);
       test::AnswerFootprint("typed", c.how)(modal);
     });
     script.Run([] { test::ChooseFromMenu(Form1->File1, Form1->ViewLibrary1); });
-    EXPECT_TRUE(script.Finished()) << c.how;
-    EXPECT_FALSE(Form2->isVisible()) << c.how;
-    EXPECT_EQ(Form2->result(), c.result) << c.how;
+    EXPECT_TRUE(script.Finished()) << test::NameOf(c.how);
+    EXPECT_FALSE(Form2->isVisible()) << test::NameOf(c.how);
+    EXPECT_EQ(Form2->result(), c.result) << test::NameOf(c.how);
     EXPECT_EQ(Form2->ComboBox1->currentText(), "typed") << "typed text stays";
     EXPECT_EQ(Form2->ComboBox1->count(), 0) << "Enter adds nothing to the list";
   }
