@@ -1,0 +1,41 @@
+#include "conversion/designator_register.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ferrovane {
+
+std::size_t DesignatorRegister::Declare(std::string_view designator, std::size_t line) {
+  auto found = entries_.find(designator);
+  if (found == entries_.end()) found = entries_.emplace(std::string(designator), Entry{}).first;
+  Entry& entry = found->second;
+  if (entry.declared != 0) return entry.declared;
+  entry.declared = line;
+  entry.pin = std::string();
+  return 0;
+}
+
+void DesignatorRegister::FirstUse(std::string_view designator, std::string_view pin,
+                                  std::size_t line) {
+  auto found = entries_.find(designator);
+  if (found == entries_.end()) found = entries_.emplace(std::string(designator), Entry{}).first;
+  found->second.firstUse = line;
+  found->second.pin = std::string(pin);
+  found->second.order = firstUses_++;
+}
+
+std::vector<DesignatorRegister::Unknown> DesignatorRegister::Unknowns() const {
+  std::vector<std::pair<std::size_t, Unknown>> found;
+  for (const auto& [designator, entry] : entries_) {
+    if (entry.declared == 0 && entry.firstUse != 0)
+      found.push_back({entry.order, {entry.firstUse, entry.pin, designator}});
+  }
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Unknown> unknowns;
+  unknowns.reserve(found.size());
+  for (auto& [order, unknown] : found) unknowns.push_back(std::move(unknown));
+  return unknowns;
+}
+
+}  // namespace ferrovane
