@@ -16,6 +16,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/error_box.h"
+#include "ui/warnings_box.h"
 #include "ui/window_design.h"
 
 TForm1* Form1 = nullptr;
@@ -169,8 +170,10 @@ void TForm1::ProcessNetlist1Click() {
     conversion.target.name = target;
     conversion.writing = ferrovane::TargetWriting::InPlace;
     conversion.options = {CheckBox1->isChecked(), CheckBox2->isChecked()};
-    ferrovane::IgnoredDiagnostics diagnostics;
-    ferrovane::ConvertNetlistFiles(conversion, *Form2, diagnostics);
+    ferrovane::ui::SourceWarnings warnings;
+    if (ferrovane::ConvertNetlistFiles(conversion, *Form2, warnings) ==
+        ferrovane::ConversionResult::Completed)
+      ferrovane::ui::ShowSourceWarnings(this, warnings);
   });
 }
 
