@@ -14,8 +14,7 @@
 #include "conversion/convert_netlist.h"
 #include "conversion/netlist_line.h"
 #include "platform/byte_stream.h"
-#include "reference/reference_convert.h"
-#include "reference/reference_pins.h"
+#include "reference_oracle.h"
 
 namespace {
 
@@ -49,11 +48,11 @@ class FuzzChooser final : public FootprintChooser {
   explicit FuzzChooser(std::string_view input) : answers_(input) {}
 
   std::optional<std::string> ChooseFootprint(const FootprintQuestion& question) override {
-    prompts.emplace_back(question.prompt);
+    prompts.append(question.prompt).append(1, '\n');
     return answers_.Next();
   }
 
-  std::vector<std::string> prompts;
+  std::string prompts;  // each ending in a line feed
 
  private:
   Answers answers_;
@@ -79,33 +78,39 @@ class CheckedDiagnostics final : public SourceDiagnostics {
   std::array<std::size_t, kSourceProblemKinds> last_{};
 };
 
+constexpr std::size_t kBuffer = 1024;
+
 void CheckPinWriter(std::string_view line) {
+  // Kept from one line to the next, so that a line allocates nothing.
+  static std::string expected, out;
   std::size_t undotted = 0;
-  const std::string expected = test::ReferencePinLines(line, &undotted);
+  expected.clear();
+  fuzz::AppendPlainPinLines(expected, line, &undotted);
   const std::string_view pins = netlist_line::WrittenPins(line);
   if (pins.empty()) {
     if (!expected.empty()) std::abort();
     return;
   }
-  std::string out(netlist_line::PinLinesRoom(pins.size()), '\0');
+  out.resize(netlist_line::PinLinesRoom(pins.size()));
   const auto written = netlist_line::WritePinLines(pins, out.data());
-  out.resize(static_cast<std::size_t>(written.end - out.data()));
-  if (out != expected || written.undotted != undotted) std::abort();
+  const std::string_view lines(out.data(), static_cast<std::size_t>(written.end - out.data()));
+  if (lines != expected || written.undotted != undotted) std::abort();
 }
 
 // One conversion of the netlist by `combination` (bits 0 to 2 the options,
 // bit 3 small buffers), listening or not; answers the target.
 std::string Convert(std::string_view netlist, std::size_t lines, int combination, bool listening,
-                    ConversionResult& result, std::vector<std::string>& prompts) {
+                    ConversionResult& result, std::string& prompts) {
   const ConversionOptions options{(combination & 1) != 0, (combination & 2) != 0,
                                   (combination & 4) != 0};
-  // Small buffers now and then, so that lines cross buffer boundaries;
-  // otherwise buffers that hold the whole input.
+  // Small buffers now and then, so that lines cross buffer boundaries.
+  // Buffers of a page at most: larger ones cost more to allocate under the
+  // sanitizers than the whole conversion.
   const bool small = (combination & 8) != 0;
   MemorySource bytes(netlist);
-  TextReader source(bytes, small ? 1 + netlist.size() % 64 : 1 + netlist.size());
+  TextReader source(bytes, small ? 1 + netlist.size() % 64 : kBuffer);
   MemorySink sink;
-  TextWriter target(sink, small ? 1 + netlist.size() % 128 : 64 + 4 * netlist.size());
+  TextWriter target(sink, small ? 1 + netlist.size() % 128 : kBuffer);
   FuzzChooser chooser(netlist);
   CheckedDiagnostics diagnostics(lines);
   IgnoredDiagnostics ignored;
@@ -118,35 +123,47 @@ std::string Convert(std::string_view netlist, std::size_t lines, int combination
 
 }  // namespace
 
+// Every run allocates a few buffers and strings. AddressSanitizer would fill
+// each new block and keep 256 MB of freed ones out of use, so that every run
+// touches fresh pages: that cost more than the conversions themselves. A
+// smaller quarantine still outlives many runs.
+extern "C" const char* __asan_default_options() {
+  return "max_malloc_fill_size=0:quarantine_size_mb=16";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view netlist(reinterpret_cast<const char*>(data), size);
-  std::vector<std::string> lines;
+  // The lines, held one after the other in one string: they take no more
+  // room than the input, so the views stay valid.
+  std::string held;
+  held.reserve(size);
+  std::vector<std::string_view> lines;
   {
     MemorySource bytes(netlist);
-    TextReader reader(bytes, 1 + size);
+    TextReader reader(bytes, kBuffer);
     std::string_view line;
     while (reader.ReadLine(line)) {
       CheckPinWriter(line);
-      lines.emplace_back(line);
+      const std::size_t at = held.size();
+      held.append(line);
+      lines.push_back(std::string_view(held).substr(at));
     }
   }
   // One combination of options per input, picked by its length: the
-  // fuzzer's mutations reach them all, and each input runs fast.
+  // fuzzer's mutations reach them all, and each input runs fast. Bit 3 also
+  // leaves the reports unheard: the target must not depend on them.
   const int combination = static_cast<int>(size % 16);
-  ConversionResult result, quietResult;
-  std::vector<std::string> prompts, quietPrompts;
-  const std::string target = Convert(netlist, lines.size(), combination, true, result, prompts);
-  // Listening or not, the target is the same.
-  if (Convert(netlist, lines.size(), combination ^ 8, false, quietResult, quietPrompts) != target ||
-      quietResult != result || quietPrompts != prompts)
-    std::abort();
+  ConversionResult result;
+  std::string prompts;
+  const std::string target =
+      Convert(netlist, lines.size(), combination, (combination & 8) == 0, result, prompts);
 
   Answers answers(netlist);
-  std::vector<std::string> referencePrompts;
-  const auto expected = test::ReferenceConvert(
+  std::string referencePrompts;
+  const auto expected = fuzz::PlainConversion(
       lines, {(combination & 1) != 0, (combination & 2) != 0, (combination & 4) != 0},
       [&](const std::string& prompt) {
-        referencePrompts.push_back(prompt);
+        referencePrompts.append(prompt).append(1, '\n');
         return answers.Next();
       });
   if (target != expected.target || prompts != referencePrompts ||

@@ -67,8 +67,9 @@ TEST_P(ConvertNetlistCase, WritesExpectedTarget) {
   // gives the same target.
   MemorySource again(c.source);
   TextReader reader(again);
-  std::vector<std::string> lines;
-  for (std::string_view line; reader.ReadLine(line);) lines.emplace_back(line);
+  std::vector<std::string> read;
+  for (std::string_view line; reader.ReadLine(line);) read.emplace_back(line);
+  const std::vector<std::string_view> lines(read.begin(), read.end());
   test::ScriptedChooser answers(c.answers);
   const auto reference = test::ReferenceConvert(
       lines, {c.options.WriteComponents, c.options.WriteNets, c.options.SplitDecals},

@@ -30,19 +30,18 @@ struct ReferenceResult {
 // markers, remarks, "*SIGNAL*" and passed-over sections; component lines
 // ask and write eight lines; pin lines go through the plain pin loop, and
 // in a *CONNECTION* section each pin line is written once per net.
-inline ReferenceResult ReferenceConvert(const std::vector<std::string>& lines,
-                                        ReferenceOptions options,
-                                        const ReferenceChooser& choose) {
+inline ReferenceResult ReferenceConvert(const std::vector<std::string_view>& lines,
+                                        ReferenceOptions options, const ReferenceChooser& choose) {
   enum { None, Parts, Nets, End, PassedOver } section = None;
   bool pairs = false, open = false;
-  std::set<std::string> seen;
+  std::set<std::string, std::less<>> seen;
   ReferenceResult result;
   const auto write = [&result](std::string_view text) {
     result.target.append(text);
     result.target += "\r\n";
   };
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  const auto wordAt = [&blank](const std::string& line, std::size_t at) {
+  const auto wordAt = [&blank](std::string_view line, std::size_t at) {
     while (at < line.size() && blank(line[at])) ++at;
     std::size_t end = at;
     while (end < line.size() && !blank(line[end])) ++end;
@@ -52,17 +51,18 @@ inline ReferenceResult ReferenceConvert(const std::vector<std::string>& lines,
     if (open) write(")");
     open = false;
   };
-  for (const std::string& line : lines) {
+  std::string pins;
+  for (const std::string_view line : lines) {
     std::size_t wordEnd = 0;
     while (wordEnd < line.size() && !blank(line[wordEnd])) ++wordEnd;
-    const std::string word = line.substr(0, wordEnd);
+    const std::string_view word = line.substr(0, wordEnd);
     const bool star = !line.empty() && line[0] == '*';
     if (star && word == "*REMARK*") continue;
     if (star && word == "*SIGNAL*") {
       if (section == Nets && options.nets) {
         close();
         write("(");
-        write(line.size() > 8 ? wordAt(line, 8) : "");
+        write(line.size() > 8 ? wordAt(line, 8) : std::string_view());
         open = true;
         seen.clear();
       }
@@ -80,8 +80,8 @@ inline ReferenceResult ReferenceConvert(const std::vector<std::string>& lines,
       close();
       section = PassedOver;
     } else if (section == Parts && options.components && !line.empty()) {
-      const std::string partType = wordAt(line, word.size());
-      const auto answer = choose(" Choose package for " + line);
+      const std::string_view partType = wordAt(line, word.size());
+      const auto answer = choose(" Choose package for " + std::string(line));
       if (!answer) {
         result.stopped = true;
         return result;
@@ -98,11 +98,12 @@ inline ReferenceResult ReferenceConvert(const std::vector<std::string>& lines,
       write("");
       write("]");
     } else if (section == Nets && options.nets && open) {
-      const std::string pins = ReferencePinLines(line);
+      pins.clear();
+      AppendReferencePinLines(pins, line);
       for (std::size_t at = 0; at < pins.size();) {
         const std::size_t end = pins.find('\r', at);
-        const std::string pin = pins.substr(at, end - at);
-        if (!pairs || seen.insert(pin).second) write(pin);
+        const std::string_view pin = std::string_view(pins).substr(at, end - at);
+        if (!pairs || seen.emplace(pin).second) write(pin);
         at = end + 2;
       }
     }
