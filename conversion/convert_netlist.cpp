@@ -121,7 +121,7 @@ class Converter {
 
   void OpenNet(std::string_view line) {
     CloseNet();
-    written_.clear();
+    if (!written_.empty()) written_.clear();
     target_.WriteLine("(");
     netOpen_ = true;
     target_.WriteLine(NetName(line));

@@ -53,6 +53,10 @@ enum class LineKind {
 LineKind KindOfStarLine(std::string_view line);
 inline LineKind KindOf(std::string_view line) {
   if (line.empty() || line[0] != '*') return LineKind::Content;
+  // The one marker of every net, spared the call.
+  if (line.starts_with(kSignalMarker) &&
+      (line.size() == kSignalMarker.size() || IsBlank(line[kSignalMarker.size()])))
+    return LineKind::Signal;
   return KindOfStarLine(line);
 }
 

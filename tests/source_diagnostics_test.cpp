@@ -142,6 +142,18 @@ INSTANTIATE_TEST_SUITE_P(
                          "is written as it is",
                          "5: \"U9.1\" is a pin of \"U9\", which no parts section holds",
                          "6: \"U8.1\" is a pin of \"U8\", which no parts section holds"}},
+        // Designators of every length about the eight bytes the check
+        // loads at a time, the last one ending the line.
+        DiagnosticsCase{
+            "DesignatorsOfEveryLength",
+            "*PART*\r\nA 1\r\nAB 1\r\nABCDEFG 1\r\nABCDEFGH 1\r\n*NET*\r\n"
+            "*SIGNAL* N\r\nA.1 AB.22\tABCDEFG.3 ABCDEFGH.4 ABCDEFGHI.5 ABCDEFG.1234567  "
+            "ABCDEFGH.1 A.2\r\nABCDEFGX.1\r\nAB.1 ABC.2\r\n",
+            {"8: \"ABCDEFGHI.5\" is a pin of \"ABCDEFGHI\", which no parts section "
+             "holds",
+             "9: \"ABCDEFGX.1\" is a pin of \"ABCDEFGX\", which no parts section "
+             "holds",
+             "10: \"ABC.2\" is a pin of \"ABC\", which no parts section holds"}},
         // A parts section after the nets counts as well; without any, pins
         // name no unknown component.
         DiagnosticsCase{"PartsAfterTheNets",
