@@ -7,8 +7,9 @@
 
 namespace ferrovane {
 
-// What in a source the converter could not read as a PADS PCB netlist. The
-// target is written by the same rules whether anyone listens or not.
+// What in a source the converter passes over, or what in its netlist does
+// not add up. The target is written by the same rules whether anyone listens
+// or not.
 enum class SourceProblem {
   PassedOverSection,    // the lines of a "*WORD*" section after the first section
   SignalOutsideNets,    // "*SIGNAL*" outside a nets section: no net is opened
