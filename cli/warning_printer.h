@@ -7,8 +7,8 @@
 
 namespace ferrovane::cli {
 
-// Prints what the converter could not read, GNU style:
-//   ferrovane-cli: in.asc:3: warning: "*PART*       ITEMS" is not a section marker; ...
+// Prints what the converter reports about the source, GNU style:
+//   ferrovane-cli: in.asc:7: warning: "*ROUTE*" opens a section that is not read here; ...
 // or nothing at all with --quiet.
 class WarningPrinter final : public SourceDiagnostics {
  public:

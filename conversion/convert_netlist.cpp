@@ -1,6 +1,7 @@
 #include "conversion/convert_netlist.h"
 
 #include <string>
+#include <unordered_set>
 
 #include "conversion/netlist_line.h"
 #include "conversion/source_check.h"
@@ -23,33 +24,13 @@ class Converter {
   // Handles one line; answers false when the chooser stopped the conversion.
   bool Handle(std::string_view line) {
     ++lineNumber_;
-    if (line == kEndMarker) section_ = Section::AfterEnd;
-    // Markers are never content: a "*PART*" line asks nothing and a "*PART*"
-    // or "*NET*" line is no pin line.
-    const bool partMarker = line == kPartMarker;
-    const bool netMarker = line == kNetMarker;
-    const bool marker = partMarker || netMarker;
-    if (section_ == Section::Parts && options_.WriteComponents && !line.empty() && !marker) {
-      if (!WriteComponent(line)) return false;
+    const LineKind kind = KindOf(line);
+    if (kind == LineKind::Content) return Content(line);
+    if (kind == LineKind::Signal) {
+      Signal(line);
+    } else if (kind != LineKind::Remark) {
+      Marker(kind, line);
     }
-    bool signal = false;
-    if (section_ == Section::Nets && options_.WriteNets && !marker) {
-      signal = IsSignalLine(line);
-      if (signal) {
-        OpenNet(line);
-      } else {
-        WritePins(line);
-      }
-    }
-    // The section changes after the line is handled, so a marker is never
-    // taken as content of the section it opens. A component block is never
-    // written inside a net block: "*PART*" closes the open net first.
-    if (partMarker) {
-      CloseNet();
-      section_ = Section::Parts;
-    }
-    if (netMarker) section_ = Section::Nets;
-    if (check_) check_.Line(lineNumber_, line, signal || marker, Following());
     return true;
   }
 
@@ -59,6 +40,67 @@ class Converter {
   }
 
  private:
+  bool Content(std::string_view line) {
+    switch (section_) {
+      case Section::Parts:
+        if (line.empty()) return true;
+        if (check_) check_.Component(lineNumber_, line);
+        return !options_.WriteComponents || WriteComponent(line);
+      case Section::Nets:
+        if (options_.WriteNets) WritePins(line);
+        return true;
+      case Section::PassedOver:
+        if (check_) check_.PassedOver(line);
+        return true;
+      case Section::None:
+      case Section::AfterEnd:
+        break;
+    }
+    return true;
+  }
+
+  // "*SIGNAL*" opens a net only in a nets section; anywhere else it would
+  // give a net of no section, so it is never content.
+  void Signal(std::string_view line) {
+    if (section_ == Section::Nets) {
+      if (options_.WriteNets) OpenNet(line);
+      return;
+    }
+    if (!check_) return;
+    if (section_ == Section::PassedOver) check_.PassedOver(line);
+    check_.SignalOutsideNets(lineNumber_, line);
+  }
+
+  // The section changes with the marker, which is never content itself. A
+  // component block is never written inside a net block: "*PART*" closes
+  // the open net first, and so does a section that is passed over, whose
+  // lines would otherwise end up after the net's pins.
+  void Marker(LineKind kind, std::string_view line) {
+    switch (kind) {
+      case LineKind::PartMarker:
+        CloseNet();
+        section_ = Section::Parts;
+        break;
+      case LineKind::NetMarker:
+      case LineKind::Connection:
+        section_ = Section::Nets;
+        pairs_ = kind == LineKind::Connection;
+        break;
+      case LineKind::EndMarker:
+        section_ = Section::AfterEnd;
+        break;
+      case LineKind::Section:
+        CloseNet();
+        section_ = Section::PassedOver;
+        break;
+      case LineKind::Content:
+      case LineKind::Remark:
+      case LineKind::Signal:
+        return;
+    }
+    if (check_) check_.Marker(lineNumber_, kind, line);
+  }
+
   bool WriteComponent(std::string_view line) {
     prompt_.assign(kPromptPrefix);
     prompt_.append(line);
@@ -79,6 +121,7 @@ class Converter {
 
   void OpenNet(std::string_view line) {
     CloseNet();
+    if (!written_.empty()) written_.clear();
     target_.WriteLine("(");
     netOpen_ = true;
     target_.WriteLine(NetName(line));
@@ -98,16 +141,30 @@ class Converter {
       if (check_) check_.PinsOutsideNet(lineNumber_, line);
       return;
     }
-    const PinLines written = WritePinLines(pins, target_.BeginLines(PinLinesRoom(pins.size())));
-    target_.EndLines(written.end);
-    if (written.undotted != 0 && check_) check_.PinsWithoutDot(lineNumber_, line, pins);
+    const std::size_t undotted = pairs_ ? WritePairedPins(pins) : WriteAllPins(pins);
+    if (check_) check_.Pins(lineNumber_, line, pins, undotted);
   }
 
-  // What becomes of the lines after the current one, for the reports.
-  LinesFollowing Following() const {
-    if (section_ == Section::Parts) return LinesFollowing::Components;
-    if (section_ == Section::Nets && netOpen_) return LinesFollowing::PinsOfOpenNet;
-    return LinesFollowing::PassedOver;
+  std::size_t WriteAllPins(std::string_view pins) {
+    const PinLines written = WritePinLines(pins, target_.BeginLines(PinLinesRoom(pins.size())));
+    target_.EndLines(written.end);
+    return written.undotted;
+  }
+
+  // A "*CONNECTION*" section chains its pins in pairs (U1.1 C1.1, then
+  // C1.1 P1.1), so a net block takes each pin line the first time only.
+  std::size_t WritePairedPins(std::string_view pins) {
+    scratch_.resize(PinLinesRoom(pins.size()));
+    const PinLines written = WritePinLines(pins, scratch_.data());
+    const std::string_view lines(scratch_.data(),
+                                 static_cast<std::size_t>(written.end - scratch_.data()));
+    for (std::size_t begin = 0; begin < lines.size();) {
+      const std::size_t end = lines.find('\r', begin);
+      const std::string_view pin = lines.substr(begin, end - begin);
+      if (written_.insert(std::string(pin)).second) target_.WriteLine(pin);
+      begin = end + 2;
+    }
+    return written.undotted;
   }
 
   TextWriter& target_;
@@ -115,7 +172,10 @@ class Converter {
   FootprintChooser& chooser_;
   SourceCheck check_;
   Section section_ = Section::None;
+  bool pairs_ = false;  // the nets section is a "*CONNECTION*" one
   bool netOpen_ = false;
+  std::unordered_set<std::string> written_;  // the open net's pin lines, with pairs_
+  std::string scratch_;
   std::size_t lineNumber_ = 0;
   std::string prompt_;
 };

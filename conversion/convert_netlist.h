@@ -18,12 +18,13 @@ struct ConversionOptions {
 
 enum class ConversionResult { Completed, Stopped };
 
-// Converts a PADS PCB netlist, read line by line from `source`, into a Protel
-// Autotrax netlist written to `target`. The chooser is asked once for every
+// Converts a PADS ASCII netlist (PADS-PCB, PowerPCB, PADS Logic, PHDL), read
+// line by line from `source`, into a Protel Autotrax netlist written to
+// `target`. The chooser is asked once for every
 // component block before any of it is written; when it answers nothing the
 // conversion ends at once as stopped and writes nothing more. Read and write
-// failures leave as IoError. What in the source cannot be read as a netlist
-// is reported to `diagnostics`; the target does not depend on it.
+// failures leave as IoError. What in the source is passed over or does not
+// add up is reported to `diagnostics`; the target does not depend on it.
 ConversionResult ConvertNetlist(TextReader& source, TextWriter& target,
                                 const ConversionOptions& options, FootprintChooser& chooser,
                                 SourceDiagnostics& diagnostics);

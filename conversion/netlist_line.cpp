@@ -18,9 +18,17 @@ std::string_view WordFrom(std::string_view line, std::size_t from) {
 
 }  // namespace
 
-bool IsSignalLine(std::string_view line) {
-  return line.starts_with(kSignalMarker) &&
-         (line.size() == kSignalMarker.size() || IsBlank(line[kSignalMarker.size()]));
+LineKind KindOfStarLine(std::string_view line) {
+  const std::string_view word = FirstWord(line);
+  if (word == kSignalMarker) return LineKind::Signal;
+  if (word == kPartMarker) return LineKind::PartMarker;
+  if (word == kNetMarker) return LineKind::NetMarker;
+  if (word == kConnectionMarker) return LineKind::Connection;
+  if (word == kEndMarker) return LineKind::EndMarker;
+  if (word == kRemarkMarker) return LineKind::Remark;
+  // "*PCB*", "*MISC*", a title such as "*board.net2*", a misspelt marker.
+  if (word.size() >= 3 && word.back() == '*') return LineKind::Section;
+  return LineKind::Content;
 }
 
 std::string_view Designator(std::string_view line) { return line.substr(0, SkipWord(line, 0)); }

@@ -11,7 +11,9 @@ namespace ferrovane::netlist_line {
 inline constexpr std::string_view kPartMarker = "*PART*";
 inline constexpr std::string_view kNetMarker = "*NET*";
 inline constexpr std::string_view kEndMarker = "*END*";
+inline constexpr std::string_view kConnectionMarker = "*CONNECTION*";
 inline constexpr std::string_view kSignalMarker = "*SIGNAL*";
+inline constexpr std::string_view kRemarkMarker = "*REMARK*";
 inline constexpr std::string_view kPromptPrefix = " Choose package for ";
 
 // Spaces and tabs are the blanks that separate the words of a line.
@@ -27,9 +29,36 @@ inline std::size_t SkipWord(std::string_view line, std::size_t from) {
   return from;
 }
 
-// True when the characters before the first space or tab (or the whole
-// line) are "*SIGNAL*": the line opens a net.
-bool IsSignalLine(std::string_view line);
+// A line's first word: its characters up to its first space or tab (empty
+// when the line starts with a blank).
+inline std::string_view FirstWord(std::string_view line) {
+  return line.substr(0, SkipWord(line, 0));
+}
+
+// What a line is by its first word. Markers are case-sensitive and start in
+// column 1; whatever follows them on the line does not count, as PADS
+// Logic writes "*PART*       ITEMS" and "*END*     OF ASCII OUTPUT FILE".
+enum class LineKind {
+  Content,     // a component or pin line, depending on the section
+  PartMarker,  // "*PART*": the parts section
+  NetMarker,   // "*NET*": a nets section
+  Connection,  // "*CONNECTION*": a nets section whose pins come in pairs
+  EndMarker,   // "*END*"
+  Remark,      // "*REMARK*": a comment line
+  Signal,      // "*SIGNAL*": opens a net inside a nets section
+  Section,     // any other "*WORD*": a section whose lines are passed over
+};
+
+// Only lines that begin with "*" are looked at twice.
+LineKind KindOfStarLine(std::string_view line);
+inline LineKind KindOf(std::string_view line) {
+  if (line.empty() || line[0] != '*') return LineKind::Content;
+  // The one marker of every net, spared the call.
+  if (line.starts_with(kSignalMarker) &&
+      (line.size() == kSignalMarker.size() || IsBlank(line[kSignalMarker.size()])))
+    return LineKind::Signal;
+  return KindOfStarLine(line);
+}
 
 // The designator ends at the first space or tab; the part type is the next
 // word after the blanks that follow it. Schematic tools write either blank.

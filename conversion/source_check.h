@@ -1,21 +1,23 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
+#include "conversion/designator_register.h"
+#include "conversion/netlist_line.h"
 #include "conversion/source_diagnostics.h"
 
 namespace ferrovane {
 
-// The converter's section state.
-enum class Section { None, Parts, Nets, AfterEnd };
+// The converter's section state. Lines of a passed-over section, opened by a
+// "*WORD*" line the converter does not read, are no content.
+enum class Section { None, Parts, Nets, AfterEnd, PassedOver };
 
-// What becomes of the lines after a line, as the reports name it.
-enum class LinesFollowing { Components, PinsOfOpenNet, PassedOver };
-
-// The converter's eye for what it cannot read: it looks only at lines that
-// begin with "*" and at pin lines that were passed over or hold tokens
-// without ".", so a source without problems costs next to nothing.
+// The converter's eye for what it cannot read and for what in the netlist
+// does not add up. The converter tells it about markers, component lines,
+// pin lines and lines it passes over; a source without problems costs a
+// lookup per designator and per pin.
 class SourceCheck {
  public:
   // No reports at all when `diagnostics` is null.
@@ -23,20 +25,37 @@ class SourceCheck {
 
   explicit operator bool() const { return diagnostics_ != nullptr; }
 
-  // After each line: `known` tells that the line was a marker or opened a
-  // net, `following` what becomes of the lines after it.
-  void Line(std::size_t number, std::string_view line, bool known, LinesFollowing following) {
-    if (!line.empty() && line[0] == '*') StarLine(number, line, known, following);
+  // A marker line or a "*WORD*" line that opens a passed-over section.
+  void Marker(std::size_t number, netlist_line::LineKind kind, std::string_view line);
+  // A content or "*SIGNAL*" line inside a passed-over section.
+  void PassedOver(std::string_view line) {
+    if (pending_.line != 0 && netlist_line::SkipBlanks(line, 0) != line.size()) ++pending_.lines;
   }
+  void SignalOutsideNets(std::size_t number, std::string_view line);
+  void Component(std::size_t number, std::string_view line);
+  // A pin line of an open net: `pins` as WrittenPins answers it, `undotted`
+  // as the pin writer counted it.
+  void Pins(std::size_t number, std::string_view line, std::string_view pins, std::size_t undotted);
   void PinsOutsideNet(std::size_t number, std::string_view line);
-  void PinsWithoutDot(std::size_t number, std::string_view line, std::string_view pins);
   void Finish();
 
  private:
-  void StarLine(std::size_t number, std::string_view line, bool known, LinesFollowing following);
+  void EndPassedOverSection();
+  void PinsWithoutDot(std::size_t number, std::string_view line, std::string_view pins);
+  void Report(SourceProblem problem, std::size_t number, std::string message) {
+    diagnostics_->Report({problem, number, std::move(message)});
+  }
 
   SourceDiagnostics* diagnostics_;
-  bool sawSection_ = false;
+  bool sawSection_ = false;  // a parts or nets section has begun
+  bool sawParts_ = false;
+  // The passed-over section being read that is reported when it ends.
+  struct PendingSection {
+    std::size_t line = 0;  // its "*WORD*" line; 0 for none
+    std::string text;
+    std::size_t lines = 0;  // the lines passed over, blank ones not counted
+  } pending_;
+  DesignatorRegister designators_;
 };
 
 }  // namespace ferrovane

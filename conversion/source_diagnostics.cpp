@@ -7,16 +7,20 @@ namespace {
 // How the count of one kind reads: "7 pin lines outside a net in all".
 std::string_view KindInPlural(SourceProblem problem) {
   switch (problem) {
-    case SourceProblem::MarkerWithText:
-      return "lines that begin with a marker and hold more text";
-    case SourceProblem::UnknownSection:
-      return "lines that name a section not known here";
+    case SourceProblem::PassedOverSection:
+      return "sections passed over";
+    case SourceProblem::SignalOutsideNets:
+      return "*SIGNAL* lines outside a nets section";
     case SourceProblem::NoSections:
       return "sources without sections";
     case SourceProblem::PinsOutsideNet:
       return "pin lines outside a net, passed over";
     case SourceProblem::PinWithoutDot:
       return "lines with pin tokens without \".\"";
+    case SourceProblem::DuplicateDesignator:
+      return "designators given a second time";
+    case SourceProblem::UnknownComponent:
+      return "components of pins missing from the parts section";
   }
   return "problems";
 }

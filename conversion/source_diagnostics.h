@@ -7,16 +7,19 @@
 
 namespace ferrovane {
 
-// What in a source the converter could not read as a PADS PCB netlist. The
-// target is written by the same rules whether anyone listens or not.
+// What in a source the converter passes over, or what in its netlist does
+// not add up. The target is written by the same rules whether anyone listens
+// or not.
 enum class SourceProblem {
-  MarkerWithText,  // "*PART*       ITEMS": begins with a marker, holds more
-  UnknownSection,  // "*MISC*", "*CONNECTION*", "*REMARK*"
-  NoSections,      // not one "*PART*" or "*NET*" line: the target is empty
-  PinsOutsideNet,  // pin lines before any "*SIGNAL*" line, passed over
-  PinWithoutDot,   // a pin token that is no component "." pin reference
+  PassedOverSection,    // the lines of a "*WORD*" section after the first section
+  SignalOutsideNets,    // "*SIGNAL*" outside a nets section: no net is opened
+  NoSections,           // not one "*PART*", "*NET*" or "*CONNECTION*" line
+  PinsOutsideNet,       // pin lines before any "*SIGNAL*" line, passed over
+  PinWithoutDot,        // a pin token that is no component "." pin reference
+  DuplicateDesignator,  // a component line whose designator came before
+  UnknownComponent,     // a pin of a component that no parts section has
 };
-inline constexpr std::size_t kSourceProblemKinds = 5;
+inline constexpr std::size_t kSourceProblemKinds = 7;
 
 struct SourceDiagnostic {
   SourceProblem problem;
@@ -24,8 +27,8 @@ struct SourceDiagnostic {
   std::string message;
 };
 
-// Where the converter reports what it could not read. The desktop program
-// passes IgnoredDiagnostics; the command-line companion prints them.
+// Where the converter reports what it could not read. The command-line
+// companion prints the reports; the desktop program lists the first few.
 class SourceDiagnostics {
  public:
   virtual ~SourceDiagnostics() = default;

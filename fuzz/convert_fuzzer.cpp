@@ -1,93 +1,173 @@
 // Feeds arbitrary bytes to the converter as the source netlist, with every
 // combination of options and a chooser that answers texts taken from the
-// input and now and then stops. Also checks the fast pin writer against the
-// plain pin loop on every line.
+// input and now and then stops, all in memory. Checks the converter's target
+// against the plain conversion of tests/reference, and the fast pin writer
+// against the plain pin loop on every line. Seeds: fuzz/seeds/convert.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "conversion/convert_netlist.h"
 #include "conversion/netlist_line.h"
 #include "platform/byte_stream.h"
-#include "reference/reference_pins.h"
+#include "reference_oracle.h"
 
 namespace {
 
 using namespace ferrovane;
 
+// The answers come out of the input itself, so that a seed is a netlist and
+// nothing else: answer k is a few bytes from a place that k picks. When the
+// input's length says so, the chooser stops at one of the first components.
+class Answers {
+ public:
+  explicit Answers(std::string_view input)
+      : input_(input), stopAt_(input.size() % 3 == 0 ? input.size() % 7 : SIZE_MAX) {}
+
+  std::optional<std::string> Next() {
+    const std::size_t k = asked_++;
+    if (k == stopAt_) return std::nullopt;
+    if (input_.empty() || k % 4 == 0) return std::string("dip14       ");
+    const std::size_t at = (k * 131) % input_.size();
+    const std::size_t length = static_cast<unsigned char>(input_[at]) % 16;
+    return std::string(input_.substr(at, length));
+  }
+
+ private:
+  std::string_view input_;
+  std::size_t stopAt_;
+  std::size_t asked_ = 0;
+};
+
 class FuzzChooser final : public FootprintChooser {
  public:
-  explicit FuzzChooser(std::string_view answers) : answers_(answers) {}
+  explicit FuzzChooser(std::string_view input) : answers_(input) {}
 
   std::optional<std::string> ChooseFootprint(const FootprintQuestion& question) override {
-    if (question.prompt.substr(0, netlist_line::kPromptPrefix.size()) !=
-        netlist_line::kPromptPrefix)
-      std::abort();
-    if (answers_.empty()) return std::string("dip14       ");
-    const unsigned char length = static_cast<unsigned char>(answers_[0]);
-    answers_.remove_prefix(1);
-    if (length % 16 == 15) return std::nullopt;  // stop, now and then
-    const std::string_view text = answers_.substr(0, length % 16);
-    answers_.remove_prefix(text.size());
-    return std::string(text);
+    prompts.append(question.prompt).append(1, '\n');
+    return answers_.Next();
   }
 
+  std::string prompts;  // each ending in a line feed
+
  private:
-  std::string_view answers_;
+  Answers answers_;
 };
 
-// Reports must come in order and name lines of the source.
+// Reports must name lines of the source, each kind in the order of its
+// lines, and carry a message.
 class CheckedDiagnostics final : public SourceDiagnostics {
  public:
+  explicit CheckedDiagnostics(std::size_t lines) : lines_(lines) {}
+
   void Report(const SourceDiagnostic& diagnostic) override {
-    if (diagnostic.message.empty() || (diagnostic.line != 0 && diagnostic.line < last_))
+    std::size_t& last = last_[static_cast<std::size_t>(diagnostic.problem)];
+    if (diagnostic.message.empty() || diagnostic.line > lines_ || diagnostic.line < last)
       std::abort();
-    if (diagnostic.line != 0) last_ = diagnostic.line;
+    last = diagnostic.line;
+    ++reports;
   }
+  std::size_t reports = 0;
 
  private:
-  std::size_t last_ = 0;
+  std::size_t lines_;
+  std::array<std::size_t, kSourceProblemKinds> last_{};
 };
 
+constexpr std::size_t kBuffer = 1024;
+
 void CheckPinWriter(std::string_view line) {
+  // Kept from one line to the next, so that a line allocates nothing.
+  static std::string expected, out;
   std::size_t undotted = 0;
-  const std::string expected = test::ReferencePinLines(line, &undotted);
+  expected.clear();
+  fuzz::AppendPlainPinLines(expected, line, &undotted);
   const std::string_view pins = netlist_line::WrittenPins(line);
   if (pins.empty()) {
     if (!expected.empty()) std::abort();
     return;
   }
-  std::string out(netlist_line::PinLinesRoom(pins.size()), '\0');
+  out.resize(netlist_line::PinLinesRoom(pins.size()));
   const auto written = netlist_line::WritePinLines(pins, out.data());
-  out.resize(static_cast<std::size_t>(written.end - out.data()));
-  if (out != expected || written.undotted != undotted) std::abort();
+  const std::string_view lines(out.data(), static_cast<std::size_t>(written.end - out.data()));
+  if (lines != expected || written.undotted != undotted) std::abort();
+}
+
+// One conversion of the netlist by `combination` (bits 0 to 2 the options,
+// bit 3 small buffers), listening or not; answers the target.
+std::string Convert(std::string_view netlist, std::size_t lines, int combination, bool listening,
+                    ConversionResult& result, std::string& prompts) {
+  const ConversionOptions options{(combination & 1) != 0, (combination & 2) != 0,
+                                  (combination & 4) != 0};
+  // Small buffers now and then, so that lines cross buffer boundaries.
+  // Buffers of a page at most: larger ones cost more to allocate under the
+  // sanitizers than the whole conversion.
+  const bool small = (combination & 8) != 0;
+  MemorySource bytes(netlist);
+  TextReader source(bytes, small ? 1 + netlist.size() % 64 : kBuffer);
+  MemorySink sink;
+  TextWriter target(sink, small ? 1 + netlist.size() % 128 : kBuffer);
+  FuzzChooser chooser(netlist);
+  CheckedDiagnostics diagnostics(lines);
+  IgnoredDiagnostics ignored;
+  result = ConvertNetlist(source, target, options, chooser,
+                          listening ? static_cast<SourceDiagnostics&>(diagnostics) : ignored);
+  target.Flush();
+  prompts = std::move(chooser.prompts);
+  return sink.bytes();
 }
 
 }  // namespace
 
+// Every run allocates a few buffers and strings. AddressSanitizer would fill
+// each new block and keep 256 MB of freed ones out of use, so that every run
+// touches fresh pages: that cost more than the conversions themselves. A
+// smaller quarantine still outlives many runs.
+extern "C" const char* __asan_default_options() {
+  return "max_malloc_fill_size=0:quarantine_size_mb=16";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
-  // The first 32 bytes answer the chooser; the rest is the netlist.
-  const std::string_view answers = input.substr(0, 32);
-  const std::string_view netlist = input.substr(answers.size());
-  for (int combination = 0; combination < 8; ++combination) {
-    const ConversionOptions options{(combination & 1) != 0, (combination & 2) != 0,
-                                    (combination & 4) != 0};
+  const std::string_view netlist(reinterpret_cast<const char*>(data), size);
+  // The lines, held one after the other in one string: they take no more
+  // room than the input, so the views stay valid.
+  std::string held;
+  held.reserve(size);
+  std::vector<std::string_view> lines;
+  {
     MemorySource bytes(netlist);
-    TextReader source(bytes, 1 + size % 64);
-    MemorySink sink;
-    TextWriter target(sink, 1 + size % 128);
-    FuzzChooser chooser(answers);
-    CheckedDiagnostics diagnostics;
-    ConvertNetlist(source, target, options, chooser, diagnostics);
-    target.Flush();
-    if (!options.WriteComponents && !options.WriteNets && !sink.bytes().empty()) std::abort();
+    TextReader reader(bytes, kBuffer);
+    std::string_view line;
+    while (reader.ReadLine(line)) {
+      CheckPinWriter(line);
+      const std::size_t at = held.size();
+      held.append(line);
+      lines.push_back(std::string_view(held).substr(at));
+    }
   }
-  MemorySource bytes(netlist);
-  TextReader lines(bytes);
-  std::string_view line;
-  while (lines.ReadLine(line)) CheckPinWriter(line);
+  // One combination of options per input, picked by its length: the
+  // fuzzer's mutations reach them all, and each input runs fast. Bit 3 also
+  // leaves the reports unheard: the target must not depend on them.
+  const int combination = static_cast<int>(size % 16);
+  ConversionResult result;
+  std::string prompts;
+  const std::string target =
+      Convert(netlist, lines.size(), combination, (combination & 8) == 0, result, prompts);
+
+  Answers answers(netlist);
+  std::string referencePrompts;
+  const auto expected = fuzz::PlainConversion(
+      lines, {(combination & 1) != 0, (combination & 2) != 0, (combination & 4) != 0},
+      [&](const std::string& prompt) {
+        referencePrompts.append(prompt).append(1, '\n');
+        return answers.Next();
+      });
+  if (target != expected.target || prompts != referencePrompts ||
+      (result == ConversionResult::Stopped) != expected.stopped)
+    std::abort();
   return 0;
 }

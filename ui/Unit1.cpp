@@ -18,6 +18,7 @@
 #include "ui/Unit4.h"
 #include "ui/error_box.h"
 #include "ui/menu_keys.h"
+#include "ui/warnings_box.h"
 #include "ui/window_design.h"
 
 TForm1* Form1 = nullptr;
@@ -184,9 +185,11 @@ void TForm1::ProcessNetlist1Click() {
     conversion.source.name = source;
     conversion.target.name = target;
     conversion.options = {CheckBox1->isChecked(), CheckBox2->isChecked()};
-    ferrovane::IgnoredDiagnostics diagnostics;
+    ferrovane::ui::SourceWarnings warnings;
     ferrovane::MappedChooser chooser(map_ ? &*map_ : nullptr, *Form2, answered_);
-    ferrovane::ConvertNetlistFiles(conversion, chooser, diagnostics);
+    if (ferrovane::ConvertNetlistFiles(conversion, chooser, warnings) ==
+        ferrovane::ConversionResult::Completed)
+      ferrovane::ui::ShowSourceWarnings(this, warnings);
   });
 }
 

@@ -226,8 +226,8 @@ TEST_F(CliConvert, BadMapLineIsReported) {
   EXPECT_EQ(run.err, "ferrovane-cli: " + map + ": line 2: \"U2\" has no footprint.\n");
 }
 
-// As PowerLogic writes it: the parts section opens with "*PART*       ITEMS",
-// which is no marker, and a *MISC* block follows the nets.
+// As PowerLogic writes it, with a section no PADS tool writes and a pin of a
+// component that the parts section lacks.
 const std::string kPowerPcb =
     "!PADS-POWERPCB-V3.5-MILS! NETLIST FILE FROM POWERLOGIC V3.5\r\n"
     "*PART*       ITEMS\r\n"
@@ -235,23 +235,23 @@ const std::string kPowerPcb =
     "*NET*\r\n"
     "*SIGNAL* 5\r\n"
     "D1.2 Q1.2 \r\n"
-    "*MISC*      MISCELLANEOUS PARAMETERS\r\n";
+    "*ROUTE*\r\n"
+    "D1.1 Q1.1\r\n"
+    "*MISC*      MISCELLANEOUS PARAMETERS\r\n"
+    "*END*     OF ASCII OUTPUT FILE\r\n";
 
 TEST_F(CliConvert, WarningsOnStandardErrorInGnuStyle) {
   const std::string asc = dir.File("in.asc");
   test::WriteBytes(asc, kPowerPcb);
   auto run = RunInProcess({"convert", "--footprint", "x", asc, target});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err,
-            "ferrovane-cli: " + asc +
-                ":2: warning: \"*PART*       ITEMS\" is not a section marker; only a line "
-                "holding exactly *PART* opens the parts section; it and the lines that follow "
-                "are passed over\n"
-                "ferrovane-cli: " +
-                asc +
-                ":7: warning: \"*MISC*      MISCELLANEOUS PARAMETERS\" names a section that is "
-                "not known here; it and the lines that follow are read as pins of the open "
-                "net\n");
+  EXPECT_EQ(run.err, "ferrovane-cli: " + asc +
+                         ":7: warning: \"*ROUTE*\" opens a section that is not read here; its "
+                         "line is passed over\n"
+                         "ferrovane-cli: " +
+                         asc +
+                         ":6: warning: \"Q1.2\" is a pin of \"Q1\", which no parts section "
+                         "holds\n");
   const std::string written = test::ReadBytes(target);
 
   run = RunInProcess({"convert", "--quiet", "--footprint", "x", asc, target});
@@ -260,7 +260,7 @@ TEST_F(CliConvert, WarningsOnStandardErrorInGnuStyle) {
   EXPECT_EQ(test::ReadBytes(target), written) << "warnings leave the output as it is";
 
   run = RunInProcess({"convert", "--footprint", "x", "-", "-"}, kPowerPcb);
-  EXPECT_EQ(run.err.substr(0, 33), "ferrovane-cli: standard input:2: ");
+  EXPECT_EQ(run.err.substr(0, 33), "ferrovane-cli: standard input:7: ");
 }
 
 TEST_F(CliConvert, StrictFailsOnAWarningAndLeavesTheTarget) {

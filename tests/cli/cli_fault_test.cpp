@@ -37,7 +37,7 @@ std::string Netlist(int components, const std::string& partType = "74LS00") {
   for (int i = 0; i < components; ++i) text += "U" + std::to_string(i) + " " + partType + "\r\n";
   text += "*NET*\r\n";
   for (int i = 0; i < components; ++i)
-    text += "*SIGNAL* N" + std::to_string(i) + "\r\nU" + std::to_string(i) + ".1 R1.2\r\n";
+    text += "*SIGNAL* N" + std::to_string(i) + "\r\nU" + std::to_string(i) + ".1 U0.2\r\n";
   return text;
 }
 

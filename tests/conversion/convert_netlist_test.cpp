@@ -10,6 +10,7 @@
 #include "platform/byte_stream.h"
 #include "platform/file.h"
 #include "platform/io_error.h"
+#include "reference/reference_convert.h"
 #include "support/case_name.h"
 #include "support/failing_device.h"
 #include "support/scripted_chooser.h"
@@ -63,6 +64,22 @@ TEST_P(ConvertNetlistCase, WritesExpectedTarget) {
   target.Flush();
   EXPECT_EQ(sink.bytes(), CrLfLines(c.written));
   EXPECT_EQ(chooser.prompts.size(), c.asked);
+
+  // The plain conversion that the fuzz target checks the converter against
+  // gives the same target.
+  MemorySource again(c.source);
+  TextReader reader(again);
+  std::vector<std::string> read;
+  for (std::string_view line; reader.ReadLine(line);) read.emplace_back(line);
+  const std::vector<std::string_view> lines(read.begin(), read.end());
+  test::ScriptedChooser answers(c.answers);
+  const auto reference = test::ReferenceConvert(
+      lines, {c.options.WriteComponents, c.options.WriteNets, c.options.SplitDecals},
+      [&](const std::string& prompt) {
+        return answers.ChooseFootprint({prompt, "", ""});
+      });
+  EXPECT_EQ(reference.target, CrLfLines(c.written));
+  EXPECT_EQ(reference.stopped, c.result == ConversionResult::Stopped);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,12 +151,111 @@ INSTANTIATE_TEST_SUITE_P(
                        {"a"},
                        Block("U1", "A", "X"),
                        1},
-        ConversionCase{"PartMarkerWithSpaceIsNoMarker",
-                       "*PART*       ITEMS\r\nU1 X\r\n*PART*\r\nU2 Y\r\n",
+        ConversionCase{
+            "MarkersByTheirFirstWord",
+            "*PART*       ITEMS\r\nU1 X\r\n*PART*\tITEMS\r\nU2 Y\r\n*NET* x\r\n"
+            "*SIGNAL* A\r\nU1.1\r\n*END*     OF ASCII OUTPUT FILE\r\nU2.2\r\n",
+            kBoth,
+            {"a", "b"},
+            Join({Block("U1", "A", "X"), Block("U2", "B", "Y"), {"(", "A", "U1-1", ")"}}),
+            2},
+        // As PowerLogic and MultiSIM write it: remarks, "*PART*       ITEMS", pins
+        // with a trailing space, and a *MISC* block of attributes after the nets.
+        ConversionCase{"PowerPcbShape",
+                       "!PADS-POWERPCB-V3.5-MILS! NETLIST FILE FROM POWERLOGIC V3.5\r\n"
+                       "*REMARK* Sample -- 7 18 17:45:59 2010\r\n*REMARK*  \r\n\r\n"
+                       "*PART*       ITEMS\r\nD1      DO-35\r\nQ1      TO-39\r\n*NET*\r\n"
+                       "*SIGNAL* 5\r\nD1.2 Q1.2 \r\n\r\n*SIGNAL* 2\r\nD1.1 Q1.3 \r\n\r\n"
+                       "*MISC*      MISCELLANEOUS PARAMETERS\r\n\r\nATTRIBUTE VALUES\r\n{\r\n"
+                       "PART D1\r\n{\r\n\"Part Number\" 1N3064\r\n}\r\n}\r\n\r\n"
+                       "*END*     OF ASCII OUTPUT FILE\r\n",
+                       kBoth,
+                       {"do35", "to39"},
+                       Join({Block("D1", "DO35", "DO-35"),
+                             Block("Q1", "TO39", "TO-39"),
+                             {"(", "5", "D1-2", "Q1-2", ")", "(", "2", "D1-1", "Q1-3", ")"}}),
+                       2},
+        // As PADS Logic writes it: design parameters before the parts, decals
+        // after "@", remarks among the attributes after the nets.
+        ConversionCase{
+            "PadsLogicShape",
+            "!PADS-POWERPCB-V9.0-MILS-CP950! NETLIST FILE FROM PADS LOGIC V9.3 \r\n"
+            "*PCB*        GENERAL PARAMETERS OF THE PCB DESIGN\r\n\r\nUNITS 0\r\n\r\n"
+            "*PART*       ITEMS\r\nC1      CAP-CX02-B@CX02-B\r\nU1      "
+            "MC7805BT@TO-220AB\r\n*NET*\r\n*SIGNAL* GND\r\nC1.2 U1.2 \r\n"
+            "*SIGNAL* $$$31965\r\nU1.1 \r\nC1.1 \r\n\r\n"
+            "*MISC*      MISCELLANEOUS PARAMETERS\r\n\r\n"
+            "*REMARK*    PARENT_KEYWORD PARENT_VALUE\r\nLAYER MILS\r\n{\r\n"
+            "LAYER 1\r\n}\r\n*MISC*      MISCELLANEOUS PARAMETERS\r\n"
+            "PART C1\r\n{\r\n\"Value\" 10uF\r\n}\r\n"
+            "*END*     OF ASCII OUTPUT FILE\r\n",
+            {true, true, true},
+            {"a", "b"},
+            Join({Block("C1", "A", "CAP-CX02-B"),
+                  Block("U1", "B", "MC7805BT"),
+                  {"(", "GND", "C1-2", "U1-2", ")", "(", "$$$31965", "U1-1", "C1-1", ")"}}),
+            2},
+        // As PHDL writes it: a *CONNECTION* section of chained pairs, lines
+        // ending in LF, designators with "/".
+        ConversionCase{"PhdlConnectionShape",
+                       "!PADS-POWERPCB-V9.0-MILS! NETLIST FILE FROM PADS LOGIC V9.3\n\n*PART*\n"
+                       "J1 PJ-002AH-SMT@PJ-002AH-SMT\nPS1/U1 LT3022@LT3022_MSOP16\n\n"
+                       "*CONNECTION*\n*SIGNAL* +5V\n J1.1 PS1/U1.9\n PS1/U1.9 PS1/U1.12\n"
+                       " PS1/U1.12 PS1/U1.13\n*SIGNAL* gnd\n J1.2 PS1/U1.1\n PS1/U1.1 J1.2\n\n"
+                       "*END*\n",
+                       kNetsOnly,
+                       {},
+                       {"(", "+5V", "J1-1", "PS1/U1-9", "PS1/U1-12", "PS1/U1-13", ")", "(", "gnd",
+                        "J1-2", "PS1/U1-1", ")"},
+                       0},
+        // Each pin line once per net block, compared after "." became "-";
+        // the next net starts afresh, and *MISC* closes the last one.
+        ConversionCase{"ConnectionPinsOncePerNet",
+                       "*PART*\r\nP2 HDR\r\nU1 MCU\r\n\r\n*CONNECTION*\r\n*SIGNAL* N1\r\n"
+                       "P2.24 U1.15\r\nU1.15 U1.13\r\nU1.13 U1-15\r\n*SIGNAL* N2\r\n"
+                       "U1.15 P2.1\r\nP2.1 U1.15 X\r\n*MISC*\r\nRULES_SECTION MILS\r\n"
+                       "{\r\n}\r\n*END*\r\n",
+                       kNetsOnly,
+                       {},
+                       {"(", "N1", "P2-24", "U1-15", "U1-13", ")", "(", "N2", "U1-15", "P2-1", ")"},
+                       0},
+        ConversionCase{"NetSectionKeepsRepeatedPins",
+                       "*NET*\r\n*SIGNAL* A\r\nU1.1 U2.1\r\nU2.1 U3.1 U1.1\r\n",
+                       kNetsOnly,
+                       {},
+                       {"(", "A", "U1-1", "U2-1", "U2-1", "U3-1", "U1-1", ")"},
+                       0},
+        ConversionCase{"RemarksAreNoContent",
+                       "*PART*\r\n*REMARK* U9 X\r\nU1 X\r\n*NET*\r\n*SIGNAL* A\r\nU1.1\r\n"
+                       "*REMARK* U9.9\r\nU1.2\r\n",
                        kBoth,
                        {"a"},
-                       Block("U2", "A", "Y"),
+                       Join({Block("U1", "A", "X"), {"(", "A", "U1-1", "U1-2", ")"}}),
                        1},
+        ConversionCase{"SignalOutsideNetsIsNoContent",
+                       "*SIGNAL* A\r\nU1.1\r\n*PART*\r\n*SIGNAL* B\r\nU1 X\r\n*NET*\r\n"
+                       "*SIGNAL* C\r\nU1.1\r\n*END*\r\n*SIGNAL* D\r\nU2.2\r\n*FOO*\r\n"
+                       "*SIGNAL* E\r\nU3.3\r\n",
+                       kBoth,
+                       {"a"},
+                       Join({Block("U1", "A", "X"), {"(", "C", "U1-1", ")"}}),
+                       1},
+        // A title, a misspelt or lower-case marker, a header: each closes the
+        // open net and its lines are passed over up to the next marker.
+        ConversionCase{"OtherWordsOpenSectionsPassedOver",
+                       "*board.net2*\r\nU0 X\r\n*NET*\r\n*SIGNAL* A\r\nU1.1\r\n*part*\r\n"
+                       "U2 X\r\n*CONNNECTION*\r\n*SIGNAL* B\r\nU3.3\r\n*NET*\r\n*SIGNAL* C\r\n"
+                       "U4.4\r\n*PADS-PCB*\r\nU5.5\r\n*** x\r\nU6.6\r\n*CONNECTION*\r\nU7.7\r\n",
+                       kBoth,
+                       {},
+                       {"(", "A", "U1-1", ")", "(", "C", "U4-4", ")"},
+                       0},
+        ConversionCase{"StarLinesThatAreNoWordsArePins",
+                       "*NET*\r\n*SIGNAL* A\r\n*X*Y ** *\r\n",
+                       kBoth,
+                       {},
+                       {"(", "A", "*X*Y", "**", ")"},
+                       0},
         ConversionCase{"PartMarkerClosesTheOpenNet",
                        "*NET*\r\n*SIGNAL* A\r\nU1.1\r\n*PART*\r\nU2 X\r\n",
                        kBoth,

@@ -7,6 +7,7 @@
 
 #include "conversion/convert_netlist.h"
 #include "platform/byte_stream.h"
+#include "support/case_name.h"
 #include "support/scripted_chooser.h"
 
 namespace ferrovane {
@@ -39,68 +40,128 @@ Converted Convert(const std::string& netlist, ConversionOptions options = {}) {
   return {recorded.lines, sink.bytes()};
 }
 
-// As gEDA's gnetlist writes it: tab after the designator, pin lines that
-// begin with a space, an empty line after each net. Nothing to report.
-TEST(SourceDiagnostics, GnetlistFileReadsCleanly) {
-  const auto converted = Convert(
-      "!PADS-POWERPCB-V3.0-MILS!\r\n\r\n*PART*\r\nR1\tunknown\r\nC1\tnone\r\n\r\n*NET*\r\n"
-      "*SIGNAL* GND\r\n R1.1 C1.2\r\n\r\n*SIGNAL* OUT\r\n R1.2 C1.1\r\n\r\n*END*\r\n");
-  EXPECT_EQ(converted.reports, std::vector<std::string>{});
+struct DiagnosticsCase {
+  const char* name;
+  std::string source;
+  std::vector<std::string> reports;  // "line: message", 0 for the whole source
+  ConversionOptions options = {};
+};
+
+class SourceDiagnosticsCase : public testing::TestWithParam<DiagnosticsCase> {};
+
+TEST_P(SourceDiagnosticsCase, NamesTheLines) {
+  const auto& c = GetParam();
+  EXPECT_EQ(Convert(c.source, c.options).reports, c.reports);
 }
 
-// As PowerLogic writes it: a remark, "*PART*       ITEMS", a *MISC* block
-// after the nets, and "*END*     OF ASCII OUTPUT FILE".
-TEST(SourceDiagnostics, PowerPcbFileNamesWhatHappensToTheLinesThatFollow) {
-  const auto converted = Convert(
-      "!PADS-POWERPCB-V3.5-MILS! NETLIST FILE FROM POWERLOGIC V3.5\r\n"
-      "*REMARK* Sample -- 7 18 17:45:59 2010\r\n"
-      "\r\n"
-      "*PART*       ITEMS\r\n"
-      "D1      DO-35\r\n"
-      "*NET*\r\n"
-      "*SIGNAL* 5\r\n"
-      "D1.2 Q1.2 \r\n"
-      "*MISC*      MISCELLANEOUS PARAMETERS\r\n"
-      "ATTRIBUTE VALUES\r\n"
-      "{\r\n"
-      "}\r\n"
-      "*END*     OF ASCII OUTPUT FILE\r\n");
-  const std::vector<std::string> expected = {
-      "2: \"*REMARK* Sample -- 7 18 17:45:59 2010\" names a section that is not known here; it "
-      "and the lines that follow are passed over",
-      "4: \"*PART*       ITEMS\" is not a section marker; only a line holding exactly *PART* "
-      "opens the parts section; it and the lines that follow are passed over",
-      "9: \"*MISC*      MISCELLANEOUS PARAMETERS\" names a section that is not known here; it "
-      "and the lines that follow are read as pins of the open net",
-      "10: \"ATTRIBUTE\" in \"ATTRIBUTE VALUES\" is not a pin reference (component \".\" pin); it "
-      "is written as it is",
-      "13: \"*END*     OF ASCII OUTPUT FILE\" is not a section marker; only a line holding "
-      "exactly *END* ends the sections; it and the lines that follow are read as pins of the "
-      "open net",
-  };
-  EXPECT_EQ(converted.reports, expected);
-}
-
-TEST(SourceDiagnostics, NoSectionsAndPinsOutsideANet) {
-  EXPECT_EQ(
-      Convert("*PADS-PCB*\r\nU1 7400\r\n").reports,
-      std::vector<std::string>{"0: no line holding exactly *PART* or *NET*; the target is empty"});
-  EXPECT_EQ(Convert("*NET*\r\nU1.1 U2.2\r\n*SIGNAL* A\r\n").reports,
-            std::vector<std::string>{"2: \"U1.1 U2.2\" is passed over: pin lines are read only "
-                                     "inside a net, after a *SIGNAL* line"});
-}
-
-// A file with decals after "@" reads cleanly; "*CONNECTION*" is no section
-// of this format, so its pairs are passed over.
-TEST(SourceDiagnostics, DecalFileWithConnectionSection) {
-  const auto converted = Convert(
-      "!PADS-POWERPCB-V9.4-MILS!\n\n*PART*\nP1 ATX12V@ATX12V\nC1 CAP_0603@CC0603\n\n"
-      "*CONNECTION*\n*SIGNAL* GND\nP1.3 C1.2\n\n*END*\n");
-  EXPECT_EQ(converted.reports,
-            std::vector<std::string>{"7: \"*CONNECTION*\" names a section that is not known "
-                                     "here; it and the lines that follow are read as "
-                                     "components"});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Sources, SourceDiagnosticsCase,
+    testing::Values(
+        // As gEDA's gnetlist writes it: tab after the designator, pin lines
+        // that begin with a space, an empty line after each net.
+        DiagnosticsCase{"GnetlistReadsCleanly",
+                        "!PADS-POWERPCB-V3.0-MILS!\r\n\r\n*PART*\r\nR1\tunknown\r\nC1\tnone\r\n"
+                        "\r\n*NET*\r\n*SIGNAL* GND\r\n R1.1 C1.2\r\n\r\n*SIGNAL* OUT\r\n "
+                        "R1.2 C1.1\r\n\r\n*END*\r\n",
+                        {}},
+        // As PowerLogic writes it: remarks, "*PART*       ITEMS", a *MISC*
+        // block after the nets, "*END*     OF ASCII OUTPUT FILE".
+        DiagnosticsCase{"PowerPcbReadsCleanly",
+                        "!PADS-POWERPCB-V3.5-MILS! NETLIST FILE FROM POWERLOGIC V3.5\r\n"
+                        "*REMARK* Sample -- 7 18 17:45:59 2010\r\n*REMARK*  \r\n\r\n"
+                        "*PART*       ITEMS\r\nD1      DO-35\r\nQ1      TO-39\r\n*NET*\r\n"
+                        "*SIGNAL* 5\r\nD1.2 Q1.2 \r\n\r\n*MISC*      MISCELLANEOUS PARAMETERS\r\n"
+                        "\r\nATTRIBUTE VALUES\r\n{\r\nPART D1\r\n{\r\n\"Cost\" \r\n}\r\n}\r\n"
+                        "\r\n*END*     OF ASCII OUTPUT FILE\r\n",
+                        {}},
+        // As PADS Logic writes it: *PCB* parameters first, remarks inside
+        // *MISC*; as Pulsonix writes it: "*PART*<tab>ITEMS".
+        DiagnosticsCase{"PadsLogicAndPulsonixReadCleanly",
+                        "!PADS-POWERPCB-V9.0-MILS-CP950! NETLIST FILE FROM PADS LOGIC V9.3 \r\n"
+                        "*PCB*        GENERAL PARAMETERS OF THE PCB DESIGN\r\nUNITS 0\r\n"
+                        "*PART*\tITEMS\r\nC1      CAP@CX02-B\r\n*NET*\r\n*SIGNAL* GND\r\n"
+                        "C1.2 \r\n*MISC*      MISCELLANEOUS PARAMETERS\r\n"
+                        "*REMARK*    PARENT_KEYWORD PARENT_VALUE\r\nLAYER MILS\r\n{\r\n}\r\n"
+                        "*PCB*\r\nMAXIMUMLAYER 2\r\n*END*     OF ASCII OUTPUT FILE\r\n",
+                        {}},
+        // As PHDL writes it: chained pairs in a *CONNECTION* section.
+        DiagnosticsCase{"PhdlReadsCleanly",
+                        "!PADS-POWERPCB-V9.0-MILS! NETLIST FILE FROM PADS LOGIC V9.3\n\n*PART*\n"
+                        "J1 PJ-002AH-SMT@PJ-002AH-SMT\nPS1/U1 LT3022@LT3022_MSOP16\n\n"
+                        "*CONNECTION*\n*SIGNAL* +5V\n J1.1 PS1/U1.9\n PS1/U1.9 PS1/U1.12\n\n"
+                        "*END*\n",
+                        {}},
+        // Headers, titles and anything else before the first section are
+        // passed over silently, and so is a *WORD* line with nothing under it.
+        DiagnosticsCase{"BeforeTheFirstSectionSilent",
+                        "Padspcb\r\n*PADS2000*\r\n*board.net2*\r\n*FOO*\r\nstuff\r\n"
+                        "*PART*\r\nU1 X\r\n*FOO*\r\n\r\n   \r\n*REMARK* x\r\n*END*\r\n",
+                        {}},
+        DiagnosticsCase{"PassedOverSectionsWithTheirLineCounts",
+                        "*PART*\r\nU1 X\r\n*NET*\r\n*SIGNAL* A\r\nU1.1\r\n*ROUTE* ALL\r\n"
+                        "U1.1 U1.2\r\n\r\n*REMARK* x\r\nfoo\r\n*CONNNECTION*\r\nU1.3 U1.4\r\n"
+                        "*NET*\r\n*part*\r\nU2 Y\r\n",
+                        {"6: \"*ROUTE* ALL\" opens a section that is not read here; its 2 lines "
+                         "are passed over",
+                         "11: \"*CONNNECTION*\" opens a section that is not read here; its line is "
+                         "passed over",
+                         "14: \"*part*\" opens a section that is not read here; its line is passed "
+                         "over"}},
+        DiagnosticsCase{"SignalOutsideNets",
+                        "*SIGNAL* A\r\n*PART*\r\n*SIGNAL* B\r\n*NET*\r\n*SIGNAL* C\r\n*END*\r\n"
+                        "*SIGNAL* D\r\n",
+                        {"1: \"*SIGNAL* A\" is passed over: a net opens only in a nets section, "
+                         "after *NET* or *CONNECTION*",
+                         "3: \"*SIGNAL* B\" is passed over: a net opens only in a nets section, "
+                         "after *NET* or *CONNECTION*",
+                         "7: \"*SIGNAL* D\" is passed over: a net opens only in a nets section, "
+                         "after *NET* or *CONNECTION*"}},
+        DiagnosticsCase{"NoSections",
+                        "*PADS-PCB*\r\nU1 7400\r\n*part*\r\n",
+                        {"0: no *PART*, *NET* or *CONNECTION* line; the target is empty"}},
+        DiagnosticsCase{"PinsOutsideANetAndWithoutDot",
+                        "*PART*\r\nU1 X\r\n*NET*\r\nU1.1 U1.2\r\n*SIGNAL* A\r\nU1.3 X1 U2\r\n",
+                        {"4: \"U1.1 U1.2\" is passed over: pin lines are read only inside a net, "
+                         "after a *SIGNAL* line",
+                         "6: \"X1\" in \"U1.3 X1 U2\" is not a pin reference (component \".\" "
+                         "pin); it is written as it is"}},
+        // Whether or not components are written, a designator counts once.
+        DiagnosticsCase{"DesignatorGivenTwice",
+                        "*PART*\r\nU1 X\r\nR1 Y\r\nU1\tZ\r\n*PART*\r\nR1 W\r\n",
+                        {"4: \"U1\tZ\" gives the designator \"U1\" a second time (first on line "
+                         "2); both components are written",
+                         "6: \"R1 W\" gives the designator \"R1\" a second time (first on line "
+                         "3); both components are written"},
+                        {false, true}},
+        // The line of each component's first pin, in the order met, after
+        // the lines read on the way.
+        DiagnosticsCase{"PinsOfUnknownComponents",
+                        "*PART*\r\nU1 X\r\n*CONNECTION*\r\n*SIGNAL* A\r\nU1.1 U9.1\r\n"
+                        "U9.2 U8.1\r\n*SIGNAL* B\r\nU8.3 U1.2\r\nX7\r\n",
+                        {"9: \"X7\" in \"X7\" is not a pin reference (component \".\" pin); it "
+                         "is written as it is",
+                         "5: \"U9.1\" is a pin of \"U9\", which no parts section holds",
+                         "6: \"U8.1\" is a pin of \"U8\", which no parts section holds"}},
+        // Designators of every length about the eight bytes the check
+        // loads at a time, the last one ending the line.
+        DiagnosticsCase{
+            "DesignatorsOfEveryLength",
+            "*PART*\r\nA 1\r\nAB 1\r\nABCDEFG 1\r\nABCDEFGH 1\r\n*NET*\r\n"
+            "*SIGNAL* N\r\nA.1 AB.22\tABCDEFG.3 ABCDEFGH.4 ABCDEFGHI.5 ABCDEFG.1234567  "
+            "ABCDEFGH.1 A.2\r\nABCDEFGX.1\r\nAB.1 ABC.2\r\n",
+            {"8: \"ABCDEFGHI.5\" is a pin of \"ABCDEFGHI\", which no parts section "
+             "holds",
+             "9: \"ABCDEFGX.1\" is a pin of \"ABCDEFGX\", which no parts section "
+             "holds",
+             "10: \"ABC.2\" is a pin of \"ABC\", which no parts section holds"}},
+        // A parts section after the nets counts as well; without any, pins
+        // name no unknown component.
+        DiagnosticsCase{"PartsAfterTheNets",
+                        "*NET*\r\n*SIGNAL* A\r\nU1.1 U9.1\r\nU7.7\r\n*PART*\r\nU1 X\r\nU7 Y\r\n",
+                        {"3: \"U9.1\" is a pin of \"U9\", which no parts section holds"}},
+        DiagnosticsCase{
+            "NoPartsSectionNoUnknownComponents", "*NET*\r\n*SIGNAL* A\r\nU1.1 U9.1\r\n", {}}),
+    test::CaseName<DiagnosticsCase>);
 
 TEST(SourceDiagnostics, EachKindShownAFewTimesThenCounted) {
   std::string netlist = "*NET*\r\n*SIGNAL* A\r\n";

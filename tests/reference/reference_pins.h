@@ -9,10 +9,11 @@ namespace ferrovane::test {
 // converter's fast pin writer against: pass over spaces and tabs; while the
 // position is before the last character, take the characters up to the next
 // space or tab (dots becoming dashes) as one line, then pass over the blanks
-// after it. Counts the tokens without a dot into `undotted`.
-inline std::string ReferencePinLines(std::string_view line, std::size_t* undotted = nullptr) {
+// after it. Counts the tokens without a dot into `undotted`. The Append form
+// adds the lines to `written`.
+inline void AppendReferencePinLines(std::string& written, std::string_view line,
+                                    std::size_t* undotted = nullptr) {
   const auto blank = [&line](std::size_t at) { return line[at] == ' ' || line[at] == '\t'; };
-  std::string written;
   std::size_t i = 0;
   if (undotted) *undotted = 0;
   for (;;) {
@@ -26,6 +27,11 @@ inline std::string ReferencePinLines(std::string_view line, std::size_t* undotte
     written += "\r\n";
     if (undotted && !dot) ++*undotted;
   }
+}
+
+inline std::string ReferencePinLines(std::string_view line, std::size_t* undotted = nullptr) {
+  std::string written;
+  AppendReferencePinLines(written, line, undotted);
   return written;
 }
 

@@ -229,6 +229,46 @@ TEST_F(GuiCommands, ProcessNetlistAsksForEachComponent) {
   EXPECT_EQ(test::ReadBytes(target), CrLfLines(expected));
 }
 
+// A source with seven warnings: the box lists the five first by line and
+// counts the rest; the target is written all the same.
+TEST_F(GuiCommands, WarningsBoxListsTheFirstFewAfterProcessNetlist) {
+  test::WriteBytes(source,
+                   "*PART*\r\nU1 X\r\nU1 Y\r\n*NET*\r\n*SIGNAL* A\r\nU1.1 U9.1 U8.1\r\n"
+                   "U7.1 U6.1 U5.1\r\nX1 U1.2\r\n");
+  ModalScript script;
+  script.Then(ChooseFile(source))
+      .Then(ChooseFile(target))
+      .Then(AnswerFootprint("a", Answer::Ok))
+      .Then(AnswerFootprint("b", Answer::Ok))
+      .Then([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << "no warnings box, but " << modal->objectName().toStdString();
+        EXPECT_EQ(box->objectName(), "WarningsBox");
+        EXPECT_EQ(box->windowTitle(), "Ferrovane");
+        EXPECT_EQ(box->icon(), QMessageBox::Information);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        EXPECT_EQ(box->text(),
+                  "The source drew 7 warnings:\n\n"
+                  "line 3: \"U1 Y\" gives the designator \"U1\" a second time (first on line 2); "
+                  "both components are written\n"
+                  "line 6: \"U9.1\" is a pin of \"U9\", which no parts section holds\n"
+                  "line 6: \"U8.1\" is a pin of \"U8\", which no parts section holds\n"
+                  "line 7: \"U7.1\" is a pin of \"U7\", which no parts section holds\n"
+                  "line 7: \"U6.1\" is a pin of \"U6\", which no parts section holds\n\n"
+                  "and 2 more.");
+        test::PressKey(box, Qt::Key_Return);
+      });
+  script.Run(ProcessNetlistCommand);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(script.unexpected(), 0);
+  std::vector<std::string> expected = Block("U1", "A", "X");
+  for (const auto& line : Block("U1", "B", "Y")) expected.push_back(line);
+  for (const char* line :
+       {"(", "A", "U1-1", "U9-1", "U8-1", "U7-1", "U6-1", "U5-1", "X1", "U1-2", ")"})
+    expected.emplace_back(line);
+  EXPECT_EQ(test::ReadBytes(target), CrLfLines(expected));
+}
+
 TEST_F(GuiCommands, SaveDialogOffersTheNameAsChosen) {
   test::ClickOn(Form1->CheckBox1);
   const std::string chosen = dir.File("out.txt");

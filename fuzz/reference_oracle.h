@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reference/reference_convert.h"
+
+// The plain pin loop and the plain conversion that the convert fuzz target
+// checks against, built without coverage instrumentation: what they cover
+// says nothing about the converter, and their coverage would only slow the
+// fuzzer down.
+namespace ferrovane::fuzz {
+
+void AppendPlainPinLines(std::string& written, std::string_view line, std::size_t* undotted);
+
+test::ReferenceResult PlainConversion(const std::vector<std::string_view>& lines,
+                                      test::ReferenceOptions options,
+                                      const test::ReferenceChooser& choose);
+
+}  // namespace ferrovane::fuzz

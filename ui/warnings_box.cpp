@@ -1,0 +1,47 @@
+#include "ui/warnings_box.h"
+
+#include <QMessageBox>
+#include <algorithm>
+
+#include "ui/error_box.h"
+#include "ui/text_codec.h"
+
+namespace ferrovane::ui {
+
+void SourceWarnings::Report(const SourceDiagnostic& diagnostic) {
+  ++total_;
+  // Reports of the whole source come first; the rest by line, the earlier
+  // of two on the same line first. Reports come mostly in line order, but
+  // some only at the end of the source.
+  const auto at = std::upper_bound(
+      first_.begin(), first_.end(), diagnostic.line,
+      [](std::size_t line, const SourceDiagnostic& shown) { return line < shown.line; });
+  if (at == first_.end() && first_.size() == kShown) return;
+  first_.insert(at, diagnostic);
+  if (first_.size() > kShown) first_.pop_back();
+}
+
+QString SourceWarnings::Text() const {
+  QString text = total_ == 1 ? QStringLiteral("The source drew a warning:\n")
+                             : QStringLiteral("The source drew %1 warnings:\n").arg(total_);
+  for (const auto& shown : first_) {
+    text += QLatin1Char('\n');
+    if (shown.line != 0) text += QStringLiteral("line %1: ").arg(shown.line);
+    text += ToQString(shown.message);
+  }
+  if (total_ > first_.size())
+    text += QStringLiteral("\n\nand %1 more.").arg(total_ - first_.size());
+  return text;
+}
+
+void ShowSourceWarnings(QWidget* parent, const SourceWarnings& warnings) {
+  if (warnings.total() == 0) return;
+  QMessageBox box(QMessageBox::Information, QString::fromLatin1(kApplicationTitle), warnings.Text(),
+                  QMessageBox::Ok, parent);
+  box.setObjectName(QStringLiteral("WarningsBox"));
+  // Source lines may hold "<" and "&": never rich text.
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+}  // namespace ferrovane::ui
