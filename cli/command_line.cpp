@@ -8,6 +8,7 @@
 #include "cli/convert_command.h"
 #include "cli/exit_status.h"
 #include "cli/library_command.h"
+#include "cli/messages.h"
 #include "ferrovane/version.h"
 #include "platform/io_error.h"
 

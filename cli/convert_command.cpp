@@ -6,7 +6,7 @@
 
 #include "cli/cli_chooser.h"
 #include "cli/exit_status.h"
-#include "cli/warning_printer.h"
+#include "cli/messages.h"
 #include "conversion/convert_netlist_files.h"
 #include "conversion/footprint_map.h"
 #include "platform/file.h"

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <iosfwd>
-#include <string_view>
-
 namespace ferrovane::cli {
 
+// ferrovane-cli's exit status: the conversion completed; it stopped or failed
+// (or --strict met a warning); the command line could not be used.
 inline constexpr int kExitCompleted = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
-
-// Prints "ferrovane-cli: " and the message.
-void ReportFailure(std::ostream& errors, std::string_view message);
-// The same for a failure of one file: "ferrovane-cli: in.net: File not found."
-void ReportFileFailure(std::ostream& errors, std::string_view fileName, std::string_view message);
 
 }  // namespace ferrovane::cli

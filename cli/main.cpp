@@ -11,6 +11,7 @@
 
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
+#include "cli/messages.h"
 #include "platform/file.h"
 #include "platform/native_path.h"
 #include "platform/signals.h"

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "conversion/netlist_line.h"
+#include "conversion/pin_lines.h"
 #include "conversion/source_check.h"
 
 namespace ferrovane {
@@ -14,16 +15,16 @@ using namespace netlist_line;
 
 class Converter {
  public:
-  Converter(TextWriter& target, const ConversionOptions& options, FootprintChooser& chooser,
-            SourceDiagnostics& diagnostics)
-      : target_(target),
+  Converter(const TextReader& source, TextWriter& target, const ConversionOptions& options,
+            FootprintChooser& chooser, SourceDiagnostics& diagnostics)
+      : source_(source),
+        target_(target),
         options_(options),
         chooser_(chooser),
         check_(diagnostics.Listening() ? &diagnostics : nullptr) {}
 
   // Handles one line; answers false when the chooser stopped the conversion.
   bool Handle(std::string_view line) {
-    ++lineNumber_;
     const LineKind kind = KindOf(line);
     if (kind == LineKind::Content) return Content(line);
     if (kind == LineKind::Signal) {
@@ -44,7 +45,7 @@ class Converter {
     switch (section_) {
       case Section::Parts:
         if (line.empty()) return true;
-        if (check_) check_.Component(lineNumber_, line);
+        if (check_) check_.Component(source_.lineNumber(), line);
         return !options_.WriteComponents || WriteComponent(line);
       case Section::Nets:
         if (options_.WriteNets) WritePins(line);
@@ -68,7 +69,7 @@ class Converter {
     }
     if (!check_) return;
     if (section_ == Section::PassedOver) check_.PassedOver(line);
-    check_.SignalOutsideNets(lineNumber_, line);
+    check_.SignalOutsideNets(source_.lineNumber(), line);
   }
 
   // The section changes with the marker, which is never content itself. A
@@ -98,7 +99,7 @@ class Converter {
       case LineKind::Signal:
         return;
     }
-    if (check_) check_.Marker(lineNumber_, kind, line);
+    if (check_) check_.Marker(source_.lineNumber(), kind, line);
   }
 
   bool WriteComponent(std::string_view line) {
@@ -138,11 +139,11 @@ class Converter {
     const std::string_view pins = WrittenPins(line);
     if (pins.empty()) return;
     if (!netOpen_) {
-      if (check_) check_.PinsOutsideNet(lineNumber_, line);
+      if (check_) check_.PinsOutsideNet(source_.lineNumber(), line);
       return;
     }
     const std::size_t undotted = pairs_ ? WritePairedPins(pins) : WriteAllPins(pins);
-    if (check_) check_.Pins(lineNumber_, line, pins, undotted);
+    if (check_) check_.Pins(source_.lineNumber(), line, pins, undotted);
   }
 
   std::size_t WriteAllPins(std::string_view pins) {
@@ -167,6 +168,7 @@ class Converter {
     return written.undotted;
   }
 
+  const TextReader& source_;  // tells the line's number for warnings
   TextWriter& target_;
   const ConversionOptions& options_;
   FootprintChooser& chooser_;
@@ -176,7 +178,6 @@ class Converter {
   bool netOpen_ = false;
   std::unordered_set<std::string> written_;  // the open net's pin lines, with pairs_
   std::string scratch_;
-  std::size_t lineNumber_ = 0;
   std::string prompt_;
 };
 
@@ -185,7 +186,7 @@ class Converter {
 ConversionResult ConvertNetlist(TextReader& source, TextWriter& target,
                                 const ConversionOptions& options, FootprintChooser& chooser,
                                 SourceDiagnostics& diagnostics) {
-  Converter converter(target, options, chooser, diagnostics);
+  Converter converter(source, target, options, chooser, diagnostics);
   std::string_view line;
   while (source.ReadLine(line)) {
     if (!converter.Handle(line)) return ConversionResult::Stopped;

@@ -25,7 +25,7 @@ FootprintMap FootprintMap::Parse(ByteSource& bytes, const std::string& fileName)
   TextReader lines(bytes);
   FootprintMap map;
   std::string_view line;
-  for (std::size_t number = 1; lines.ReadLine(line); ++number) map.AddLine(line, number, fileName);
+  while (lines.ReadLine(line)) map.AddLine(line, lines.lineNumber(), fileName);
   return map;
 }
 

@@ -89,18 +89,4 @@ std::string FootprintName(std::string_view text);
 // empty when no token is taken.
 std::string_view WrittenPins(std::string_view line);
 
-// What WritePinLines wrote.
-struct PinLines {
-  char* end;             // the end of what was written
-  std::size_t undotted;  // tokens without a ".", which are no pin references
-};
-
-// Writes the pin tokens of `pins`, a non-empty answer of WrittenPins, as
-// lines ending in CR LF, with every "." turned into "-" (U1.7 becomes U1-7);
-// `out` has room for PinLinesRoom(size) bytes.
-PinLines WritePinLines(std::string_view pins, char* out);
-// The room WritePinLines needs: every blank may become CR LF, and whole
-// chunks of sixteen bytes are stored at a time.
-constexpr std::size_t PinLinesRoom(std::size_t size) { return 2 * size + 2 + 32; }
-
 }  // namespace ferrovane::netlist_line

@@ -13,6 +13,7 @@
 
 #include "conversion/convert_netlist.h"
 #include "conversion/netlist_line.h"
+#include "conversion/pin_lines.h"
 #include "platform/byte_stream.h"
 #include "reference_oracle.h"
 

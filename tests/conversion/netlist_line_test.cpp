@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "conversion/pin_lines.h"
 #include "reference/reference_pins.h"
 
 namespace ferrovane {

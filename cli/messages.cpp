@@ -1,4 +1,4 @@
-#include "cli/exit_status.h"
+#include "cli/messages.h"
 
 #include <ostream>
 
@@ -12,6 +12,13 @@ void ReportFailure(std::ostream& errors, std::string_view message) {
 
 void ReportFileFailure(std::ostream& errors, std::string_view fileName, std::string_view message) {
   errors << "ferrovane-cli: " << fileName << ": " << WithFullStop(message) << '\n';
+}
+
+void WarningPrinter::Report(const SourceDiagnostic& diagnostic) {
+  if (quiet_) return;
+  errors_ << "ferrovane-cli: " << sourceName_;
+  if (diagnostic.line != 0) errors_ << ':' << diagnostic.line;
+  errors_ << ": warning: " << diagnostic.message << '\n';
 }
 
 }  // namespace ferrovane::cli

@@ -2,12 +2,20 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 #include "conversion/source_diagnostics.h"
 
+// Everything ferrovane-cli says on standard error starts with its name, GNU
+// style, so that scripts and editors can tell its lines from others.
 namespace ferrovane::cli {
 
-// Prints what the converter reports about the source, GNU style:
+// Prints "ferrovane-cli: " and the message.
+void ReportFailure(std::ostream& errors, std::string_view message);
+// The same for a failure of one file: "ferrovane-cli: in.net: File not found."
+void ReportFileFailure(std::ostream& errors, std::string_view fileName, std::string_view message);
+
+// Prints what the converter reports about the source:
 //   ferrovane-cli: in.asc:7: warning: "*ROUTE*" opens a section that is not read here; ...
 // or nothing at all with --quiet.
 class WarningPrinter final : public SourceDiagnostics {
