@@ -5,33 +5,23 @@
 #include <filesystem>
 
 #include "cli_in_process.h"
+#include "support/sample_netlist.h"
 #include "support/test_files.h"
 
 namespace ferrovane {
 namespace {
 
-using test::CrLfLines;
 constexpr auto* Block = &test::ComponentBlock;
+using test::ExpectedNetlist;
 using test::Quote;
 using test::RunCli;
 using test::RunInProcess;
+using test::SampleTarget;
 using Lines = std::vector<std::string>;
-
-const std::string kSource =
-    "*PART*\r\nU1 74LS00\r\nU2 74LS00\r\nR1 RES\r\n*NET*\r\n*SIGNAL* GND\r\nU1.7 U2.7\r\n";
-
-std::string Expected(const std::string& u1, const std::string& u2, const std::string& r1) {
-  Lines lines;
-  for (const auto& block :
-       {Block("U1", u1, "74LS00"), Block("U2", u2, "74LS00"), Block("R1", r1, "RES")})
-    lines.insert(lines.end(), block.begin(), block.end());
-  for (const char* line : {"(", "GND", "U1-7", "U2-7", ")"}) lines.emplace_back(line);
-  return CrLfLines(lines);
-}
 
 class CliConvert : public testing::Test {
  protected:
-  void SetUp() override { test::WriteBytes(source, kSource); }
+  void SetUp() override { test::WriteBytes(source, test::kSampleNetlist); }
 
   Lines FolderContents() const {
     Lines names;
@@ -48,17 +38,17 @@ class CliConvert : public testing::Test {
 
 TEST_F(CliConvert, MapByDesignatorThenPartTypeThenDefault) {
   const std::string map = dir.File("map.txt");
-  test::WriteBytes(map, "# footprints\r\n\r\nU2\tso14 wide\r\n74LS00   dip14\n");
+  test::WriteBytes(map, "# footprints\r\n\r\nU2\tso14 wide\r\n74LS00   dip14\n74LS04 dip8\n");
   const auto run = RunInProcess({"convert", "--map", map, "--footprint=axial0.4", source, target});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(test::ReadBytes(target), Expected("DIP14", "SO14", "AXIAL0.4"));
+  EXPECT_EQ(test::ReadBytes(target), SampleTarget("DIP14", "SO14", "AXIAL0.4"));
 }
 
 TEST_F(CliConvert, EmptyFootprintAfterTheEqualsSign) {
   const auto run = RunInProcess({"convert", "--footprint=", source, target});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(test::ReadBytes(target), Expected("", "", ""));
+  EXPECT_EQ(test::ReadBytes(target), SampleTarget("", "", ""));
 }
 
 // The chooser's order: designator, whole part type, part type before "@",
@@ -72,13 +62,11 @@ TEST_F(CliConvert, DecalsInTheChoosersOrder) {
   auto run =
       RunInProcess({"convert", "--decal", "--map", map, "--footprint", "other", source, target});
   EXPECT_EQ(run.status, 0) << run.err;
-  Lines lines;
-  for (const auto& block :
-       {Block("U1", "BYNAME", "74HC00"), Block("U2", "DIP14", "74HC00"),
-        Block("U3", "WHOLE", "74HC04"), Block("U4", "BEFORE", "74HC08"),
-        Block("U5", "DIP14", "74HC32"), Block("R1", "OTHER", "RES"), Block("R2", "OTHER", "CAP")})
-    lines.insert(lines.end(), block.begin(), block.end());
-  EXPECT_EQ(test::ReadBytes(target), CrLfLines(lines));
+  EXPECT_EQ(test::ReadBytes(target),
+            ExpectedNetlist({Block("U1", "BYNAME", "74HC00"), Block("U2", "DIP14", "74HC00"),
+                             Block("U3", "WHOLE", "74HC04"), Block("U4", "BEFORE", "74HC08"),
+                             Block("U5", "DIP14", "74HC32"), Block("R1", "OTHER", "RES"),
+                             Block("R2", "OTHER", "CAP")}));
 
   // Without --decal the part type is written whole and the decal not used.
   run = RunInProcess({"convert", "--no-nets", "--footprint", "x", source, target});
@@ -87,12 +75,13 @@ TEST_F(CliConvert, DecalsInTheChoosersOrder) {
 }
 
 TEST_F(CliConvert, OptionsAndStandardStreams) {
-  auto run = RunInProcess({"convert", "--no-components", "--footprint", "x", "-", "-"}, kSource);
+  auto run = RunInProcess({"convert", "--no-components", "--footprint", "x", "-", "-"},
+                          test::kSampleNetlist);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, CrLfLines({"(", "GND", "U1-7", "U2-7", ")"}));
+  EXPECT_EQ(run.out, ExpectedNetlist({test::SampleNets()}));
 
   run = RunInProcess({"convert", "--no-nets", "--no-components", "--footprint", "x", "-", "-"},
-                     kSource);
+                     test::kSampleNetlist);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "");
 }
@@ -101,9 +90,9 @@ TEST_F(CliConvert, AsksAtATerminalUntilItsInputEnds) {
   auto run = RunInProcess({"convert", source, target}, "so8\r\ndip8\nsot23\n", true);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err,
-            " Choose package for U1 74LS00\n Choose package for U2 74LS00\n"
+            " Choose package for U1 74LS00\n Choose package for U2 74LS04\n"
             " Choose package for R1 RES\n");
-  EXPECT_EQ(test::ReadBytes(target), Expected("SO8", "DIP8", "SOT23"));
+  EXPECT_EQ(test::ReadBytes(target), SampleTarget("SO8", "DIP8", "SOT23"));
 
   test::WriteBytes(target, "old contents");
   run = RunInProcess({"convert", source, target}, "so8\n", true);
@@ -141,7 +130,7 @@ TEST_F(CliConvert, RefusesTheSourceAsTarget) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "ferrovane-cli: " + sameTarget +
                            ": is the same file as the source; nothing was written.\n");
-    EXPECT_EQ(test::ReadBytes(source), kSource);
+    EXPECT_EQ(test::ReadBytes(source), test::kSampleNetlist);
   }
 }
 
@@ -186,11 +175,11 @@ TEST_F(CliConvert, ProcessStandardStreamsKeepEveryByte) {
   test::WriteBytes(ended, "*NET*\r\n*SIGNAL* GND\r\nU1.7\x1A\r\nU2.7\r\n");
   auto run = RunCli("convert --footprint x - -", ended);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, CrLfLines({"(", "GND", "U1-7", ")"}));
+  EXPECT_EQ(run.out, ExpectedNetlist({{"(", "GND", "U1-7", ")"}}));
 
   run = RunCli("convert --footprint x - -", source);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, Expected("X", "X", "X"));
+  EXPECT_EQ(run.out, SampleTarget("X", "X", "X"));
 
   // The null device is no terminal (Windows' _isatty says it is): nobody is
   // asked, and the message says how to answer instead.
@@ -207,10 +196,10 @@ TEST_F(CliConvert, ProcessTakesNamesWithLettersBeyondAscii) {
   const std::string unicodeSource = test::NameOf(folder / test::PathOf("Verst\xC3\xA4rker.net"));
   const std::string unicodeTarget =
       test::NameOf(folder / test::PathOf("\xE5\x87\xBA\xE5\x8A\x9B.net"));
-  test::WriteBytes(unicodeSource, kSource);
+  test::WriteBytes(unicodeSource, test::kSampleNetlist);
   auto run = RunCli("convert --footprint x " + Quote(unicodeSource) + " " + Quote(unicodeTarget));
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(test::ReadBytes(unicodeTarget), Expected("X", "X", "X"));
+  EXPECT_EQ(test::ReadBytes(unicodeTarget), SampleTarget("X", "X", "X"));
 
   const std::string missing = test::NameOf(folder / test::PathOf("fehlt-\xC3\xBC.net"));
   run = RunCli("convert --footprint x " + Quote(missing) + " " + Quote(unicodeTarget));
@@ -280,7 +269,7 @@ TEST_F(CliConvert, StrictFailsOnAWarningAndLeavesTheTarget) {
 
   run = RunInProcess({"convert", "--strict", "--footprint", "x", source, target});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(test::ReadBytes(target), Expected("X", "X", "X"));
+  EXPECT_EQ(test::ReadBytes(target), SampleTarget("X", "X", "X"));
 }
 
 TEST(CliUsage, HelpAndUsageErrors) {

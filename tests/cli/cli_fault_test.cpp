@@ -334,7 +334,8 @@ TEST_F(CliFault, SignalsIgnoredAtStartStayIgnored) {
     EXPECT_EQ(::write(writer, "U1 74LS00\r\n", 11), 11) << ignored;
     ::close(writer);
     EXPECT_EQ(Wait(child), 0) << ignored;
-    EXPECT_EQ(test::ReadBytes(target), test::CrLfLines(test::ComponentBlock("U1", "X", "74LS00")))
+    EXPECT_EQ(test::ReadBytes(target),
+              test::ExpectedNetlist({test::ComponentBlock("U1", "X", "74LS00")}))
         << ignored;
   }
   ::signal(SIGPIPE, pipeSignal);

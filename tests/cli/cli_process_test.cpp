@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "support/cli_runner.h"
+#include "support/sample_netlist.h"
 #include "support/test_files.h"
 
 namespace ferrovane {
@@ -21,8 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::Quote;
 using test::RunCli;
-
-const std::string kSource = "*PART*\r\nU1 74LS00\r\n*NET*\r\n*SIGNAL* GND\r\nU1.7 U2.7\r\n";
 
 TEST(CliProcess, ExitStatus) {
   auto run = RunCli("--version");
@@ -35,7 +34,7 @@ TEST(CliProcess, ExitStatus) {
   EXPECT_EQ(run.err, "ferrovane-cli: /nonexistent/in.net: Invalid filename.\n");
 
   test::TempDir dir;
-  test::WriteBytes(dir.File("in.net"), kSource);
+  test::WriteBytes(dir.File("in.net"), test::kSampleNetlist);
   run = RunCli("convert --footprint= - -", dir.File("in.net"));
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out.substr(0, 13), "[\r\nU1\r\n\r\n74LS") << "an empty footprint line";
@@ -91,7 +90,7 @@ class CliUnprivileged : public testing::Test {
   void SetUp() override {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the program as another user";
     if (std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "setpriv is missing";
-    test::WriteBytes(source, kSource);
+    test::WriteBytes(source, test::kSampleNetlist);
     test::WriteBytes(target, "old");
   }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "cli_in_process.h"
+#include "support/sample_netlist.h"
 #include "support/test_files.h"
 
 namespace ferrovane {
@@ -17,14 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 using test::RunInProcess;
 
-const std::string kSource = "*PART*\r\nU1 74LS00\r\n*NET*\r\n*SIGNAL* GND\r\nU1.7 U2.7\r\n";
-const std::string kConverted =
-    test::CrLfLines({"[", "U1", "X", "74LS00", "", "", "", "]", "(", "GND", "U1-7", "U2-7", ")"});
+const std::string kConverted = test::SampleTarget("X", "X", "X");
 
 class CliTarget : public testing::Test {
  protected:
   void SetUp() override {
-    test::WriteBytes(source, kSource);
+    test::WriteBytes(source, test::kSampleNetlist);
     test::WriteBytes(target, "old");
   }
 
@@ -51,12 +50,13 @@ TEST_F(CliTarget, ReplacesThroughASymbolicLink) {
 }
 
 // Standard output is written as the conversion goes, and what it was given
-// cannot be taken back: a run stopped on it keeps what it wrote.
+// cannot be taken back: a run stopped on it keeps what it wrote. The source
+// has its nets first, so that there is something written before the stop.
 TEST_F(CliTarget, StoppedRunKeepsWhatStandardOutputWasGiven) {
   test::WriteBytes(source, "*NET*\r\n*SIGNAL* GND\r\nU1.7 U2.7\r\n*PART*\r\nU1 74LS00\r\n");
   const auto run = RunInProcess({"convert", source, "-"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, test::CrLfLines({"(", "GND", "U1-7", "U2-7", ")"}));
+  EXPECT_EQ(run.out, test::ExpectedNetlist({{"(", "GND", "U1-7", "U2-7", ")"}}));
   EXPECT_EQ(run.err,
             "ferrovane-cli: conversion stopped: no footprint for \"U1\" (give one with "
             "--map, --decal or --footprint)\n");

@@ -13,14 +13,16 @@
 #include "reference/reference_convert.h"
 #include "support/case_name.h"
 #include "support/failing_device.h"
+#include "support/sample_netlist.h"
 #include "support/scripted_chooser.h"
 #include "support/test_files.h"
 
 namespace ferrovane {
 namespace {
 
-using test::CrLfLines;
 constexpr auto* Block = &test::ComponentBlock;
+using test::ExpectedNetlist;
+using test::Join;
 using Answers = std::vector<std::optional<std::string>>;
 using Lines = std::vector<std::string>;
 
@@ -39,12 +41,8 @@ struct ConversionCase {
   ConversionResult result = ConversionResult::Completed;
 };
 
-Lines Join(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
+// Kept apart from the shared sample: the README's example of the two
+// formats, with its one component answered once.
 const std::string kExample =
     "*PART*\r\nU1 74LS00\r\n*NET*\r\n*SIGNAL* GND\r\nU1.7 U2.7\r\n*END*\r\n";
 const Lines kExampleNets{"(", "GND", "U1-7", "U2-7", ")"};
@@ -62,7 +60,7 @@ TEST_P(ConvertNetlistCase, WritesExpectedTarget) {
 
   EXPECT_EQ(ConvertNetlist(source, target, c.options, chooser), c.result);
   target.Flush();
-  EXPECT_EQ(sink.bytes(), CrLfLines(c.written));
+  EXPECT_EQ(sink.bytes(), ExpectedNetlist({c.written}));
   EXPECT_EQ(chooser.prompts.size(), c.asked);
 
   // The plain conversion that the fuzz target checks the converter against
@@ -78,7 +76,7 @@ TEST_P(ConvertNetlistCase, WritesExpectedTarget) {
       [&](const std::string& prompt) {
         return answers.ChooseFootprint({prompt, "", ""});
       });
-  EXPECT_EQ(reference.target, CrLfLines(c.written));
+  EXPECT_EQ(reference.target, ExpectedNetlist({c.written}));
   EXPECT_EQ(reference.stopped, c.result == ConversionResult::Stopped);
 }
 
@@ -423,10 +421,7 @@ class FillingSink final : public ByteSink {
 };
 
 TEST(ConvertNetlistFiles, InPlaceWritesEachComponentBeforeTheNextQuestion) {
-  const std::string text =
-      "*PART*\r\nU1 74LS00\r\nU2 74LS04\r\nU3 74LS08\r\n*NET*\r\n"
-      "*SIGNAL* GND\r\nU1.7 U2.7\r\n";
-  MemorySource source(text);
+  MemorySource source(test::kSampleNetlist);
   FillingSink target;
   NetlistFileConversion conversion;
   conversion.source = {"in.net", &source};
@@ -439,12 +434,12 @@ TEST(ConvertNetlistFiles, InPlaceWritesEachComponentBeforeTheNextQuestion) {
   } catch (const IoError& error) {
     EXPECT_EQ(error.code(), io_code::kDiskFull);
   }
-  // U1's block went out before U2 was asked; U2's failed before U3 was.
+  // U1's block went out before U2 was asked; U2's failed before R1 was.
   EXPECT_EQ(chooser.designators, (Lines{"U1", "U2"}));
-  EXPECT_EQ(target.bytes, CrLfLines(Block("U1", "DIP14", "74LS00")));
+  EXPECT_EQ(target.bytes, ExpectedNetlist({Block("U1", "DIP14", "74LS00")}));
 
   // Net blocks ask nothing and go out together at the end.
-  MemorySource nets(text);
+  MemorySource nets(test::kSampleNetlist);
   FillingSink netTarget;
   conversion.source = {"in.net", &nets};
   conversion.target = {"out.net", &netTarget};

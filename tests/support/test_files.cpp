@@ -45,9 +45,16 @@ std::string ReadBytes(const std::string& path) {
   return bytes.str();
 }
 
-std::string CrLfLines(const std::vector<std::string>& lines) {
+Lines Join(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+std::string ExpectedNetlist(std::initializer_list<Lines> parts) {
   std::string joined;
-  for (const auto& line : lines) joined += line + "\r\n";
+  for (const auto& part : parts)
+    for (const auto& line : part) joined.append(line).append("\r\n");
   return joined;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,14 +34,19 @@ using ferrovane::NameOf;
 void WriteBytes(const std::string& path, std::string_view bytes);
 std::string ReadBytes(const std::string& path);
 
+using Lines = std::vector<std::string>;
+
 // The eight lines of a component block as the converter writes it.
-inline std::vector<std::string> ComponentBlock(const std::string& designator,
-                                               const std::string& footprint,
-                                               const std::string& partType) {
+inline Lines ComponentBlock(const std::string& designator, const std::string& footprint,
+                            const std::string& partType) {
   return {"[", designator, footprint, partType, "", "", "", "]"};
 }
 
-// The lines joined as the converter writes them, each ended by CR LF.
-std::string CrLfLines(const std::vector<std::string>& lines);
+// Component blocks and net lines, in turn, as one list of lines.
+Lines Join(std::initializer_list<Lines> parts);
+
+// The target the converter writes for these blocks and net lines, in turn:
+// each line ended by CR LF.
+std::string ExpectedNetlist(std::initializer_list<Lines> parts);
 
 }  // namespace ferrovane::test

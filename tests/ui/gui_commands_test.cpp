@@ -19,6 +19,7 @@
 #include "gui_fixture.h"
 #include "support/cli_runner.h"
 #include "support/library_files.h"
+#include "support/sample_netlist.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -39,14 +40,13 @@ using test::AnswerFootprint;
 using test::CancelDialog;
 using test::ChooseFile;
 using test::ChooseFromMenu;
-using test::CrLfLines;
+using test::ExpectedNetlist;
 using test::NameOf;
 constexpr auto* Block = &test::ComponentBlock;
 using test::GuiTest;
 using test::ModalScript;
-
-const std::string kSource =
-    "*PART*\r\nU1 74LS00\r\nU2 74LS04\r\nR1 RES\r\n*NET*\r\n*SIGNAL* GND\r\nU1.7 U2.7\r\n";
+using test::SampleComponents;
+using test::SampleTarget;
 
 void ReadLibraryCommand() { ChooseFromMenu(Form1->File1, Form1->ReadLibrary1); }
 void ProcessNetlistCommand() { ChooseFromMenu(Form1->File1, Form1->ProcessNetlist1); }
@@ -126,7 +126,7 @@ class GuiCommands : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    test::WriteBytes(source, kSource);
+    test::WriteBytes(source, test::kSampleNetlist);
     test::WriteBytes(library, test::LibraryBytes({"so8", "DIP14", "AXIAL0.4"}));
   }
 
@@ -221,12 +221,7 @@ TEST_F(GuiCommands, ProcessNetlistAsksForEachComponent) {
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(script.unexpected(), 0) << "no message after a completed conversion";
-  std::vector<std::string> expected;
-  for (const auto& block : {Block("U1", "DIP14", "74LS00"), Block("U2", "SO14", "74LS04"),
-                            Block("R1", "AXIAL0.4", "RES")})
-    expected.insert(expected.end(), block.begin(), block.end());
-  for (const char* line : {"(", "GND", "U1-7", "U2-7", ")"}) expected.emplace_back(line);
-  EXPECT_EQ(test::ReadBytes(target), CrLfLines(expected));
+  EXPECT_EQ(test::ReadBytes(target), SampleTarget("DIP14", "SO14", "AXIAL0.4"));
 }
 
 // A source with seven warnings: the box lists the five first by line and
@@ -261,12 +256,10 @@ TEST_F(GuiCommands, WarningsBoxListsTheFirstFewAfterProcessNetlist) {
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(script.unexpected(), 0);
-  std::vector<std::string> expected = Block("U1", "A", "X");
-  for (const auto& line : Block("U1", "B", "Y")) expected.push_back(line);
-  for (const char* line :
-       {"(", "A", "U1-1", "U9-1", "U8-1", "U7-1", "U6-1", "U5-1", "X1", "U1-2", ")"})
-    expected.emplace_back(line);
-  EXPECT_EQ(test::ReadBytes(target), CrLfLines(expected));
+  EXPECT_EQ(test::ReadBytes(target), ExpectedNetlist({Block("U1", "A", "X"),
+                                                      Block("U1", "B", "Y"),
+                                                      {"(", "A", "U1-1", "U9-1", "U8-1", "U7-1",
+                                                       "U6-1", "U5-1", "X1", "U1-2", ")"}}));
 }
 
 TEST_F(GuiCommands, SaveDialogOffersTheNameAsChosen) {
@@ -295,11 +288,8 @@ TEST_F(GuiCommands, OkBeforeAnyLibraryReadTakesTheDesignedText) {
   for (int component = 0; component < 3; ++component) script.Then(AnswerFootprint("", Answer::Ok));
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
-  std::vector<std::string> expected;
-  for (const auto& block : {Block("U1", "COMBOBOX1", "74LS00"), Block("U2", "COMBOBOX1", "74LS04"),
-                            Block("R1", "COMBOBOX1", "RES")})
-    expected.insert(expected.end(), block.begin(), block.end());
-  EXPECT_EQ(test::ReadBytes(target), CrLfLines(expected));
+  EXPECT_EQ(test::ReadBytes(target),
+            ExpectedNetlist({SampleComponents("COMBOBOX1", "COMBOBOX1", "COMBOBOX1")}));
 }
 
 TEST_F(GuiCommands, StopAndCloseBoxEndTheConversion) {
@@ -313,7 +303,8 @@ TEST_F(GuiCommands, StopAndCloseBoxEndTheConversion) {
     script.Run(ProcessNetlistCommand);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(script.unexpected(), 0) << "no message after a stopped conversion";
-    EXPECT_EQ(test::ReadBytes(target), CrLfLines(Block("U1", "DIP14", "74LS00"))) << NameOf(how);
+    EXPECT_EQ(test::ReadBytes(target), ExpectedNetlist({Block("U1", "DIP14", "74LS00")}))
+        << NameOf(how);
   }
 }
 
@@ -337,11 +328,7 @@ TEST_F(GuiCommands, ClearedLibraryGivesAnEmptyFootprint) {
     script.Then(AnswerFootprint("", Answer::Enter));
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
-  std::vector<std::string> expected;
-  for (const auto& block :
-       {Block("U1", "", "74LS00"), Block("U2", "", "74LS04"), Block("R1", "", "RES")})
-    expected.insert(expected.end(), block.begin(), block.end());
-  EXPECT_EQ(test::ReadBytes(target), CrLfLines(expected));
+  EXPECT_EQ(test::ReadBytes(target), ExpectedNetlist({SampleComponents("", "", "")}));
 }
 
 TEST_F(GuiCommands, CancellingEitherDialogOpensNothing) {
@@ -417,7 +404,7 @@ TEST_F(GuiCommands, AsksBeforeReplacingAndRefusesTheSourceAsTarget) {
   sameFile.Run(ProcessNetlistCommand);
   EXPECT_TRUE(sameFile.Finished());
   EXPECT_EQ(sameFile.unexpected(), 0);
-  EXPECT_EQ(test::ReadBytes(source), kSource);
+  EXPECT_EQ(test::ReadBytes(source), test::kSampleNetlist);
 }
 
 #ifdef __linux__
@@ -460,7 +447,7 @@ TEST_F(GuiCommands, ReadFailurePartwayKeepsWhatWasWritten) {
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(script.unexpected(), 0);
-  EXPECT_EQ(test::ReadBytes(target), CrLfLines(Block("U1", "DIP14", "74LS00")));
+  EXPECT_EQ(test::ReadBytes(target), ExpectedNetlist({Block("U1", "DIP14", "74LS00")}));
 }
 #endif
 
@@ -498,12 +485,7 @@ TEST_F(GuiCommands, OnlyAFreshPressOfEnterOrSpaceAnswers) {
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(script.unexpected(), 0);
-  std::vector<std::string> expected;
-  for (const auto& block : {Block("U1", "DIP14", "74LS00"), Block("U2", "DIP14", "74LS04"),
-                            Block("R1", "DIP14", "RES")})
-    expected.insert(expected.end(), block.begin(), block.end());
-  for (const char* line : {"(", "GND", "U1-7", "U2-7", ")"}) expected.emplace_back(line);
-  EXPECT_EQ(test::ReadBytes(target), CrLfLines(expected));
+  EXPECT_EQ(test::ReadBytes(target), SampleTarget("DIP14", "DIP14", "DIP14"));
 }
 
 #ifdef __linux__
@@ -573,7 +555,7 @@ TEST_F(GuiCommands, FullPathOfAFileInTheShownFolderOpensForAnyUser) {
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(script.unexpected(), 0);
-  EXPECT_EQ(test::ReadBytes(target), CrLfLines({"(", "GND", "U1-7", "U2-7", ")"}));
+  EXPECT_EQ(test::ReadBytes(target), ExpectedNetlist({test::SampleNets()}));
 }
 
 class GuiFootprintMaps : public GuiCommands {
@@ -646,11 +628,8 @@ TEST_F(GuiFootprintMaps, MapThatCannotBeReadShowsFileAndLineAndKeepsTheOldMap) {
   convert.Then(ChooseFile(source)).Then(ChooseFile(target));
   convert.Run(ProcessNetlistCommand);
   EXPECT_EQ(convert.unexpected(), 0) << "the map read first answers every component";
-  std::vector<std::string> expected;
-  for (const auto& block : {Block("U1", "DIP14", "74LS00"), Block("U2", "SO14", "74LS04"),
-                            Block("R1", "AXIAL0.4", "RES")})
-    expected.insert(expected.end(), block.begin(), block.end());
-  EXPECT_EQ(test::ReadBytes(target), CrLfLines(expected));
+  EXPECT_EQ(test::ReadBytes(target),
+            ExpectedNetlist({SampleComponents("DIP14", "SO14", "AXIAL0.4")}));
 }
 
 TEST_F(GuiCommands, LibraryEndingPartwayShowsTheErrorAndKeepsTheNamesUnsorted) {
