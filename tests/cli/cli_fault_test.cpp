@@ -355,8 +355,17 @@ TEST_F(CliFault, SymbolicLinkLoopIsRefused) {
 }
 
 // /dev/zero as a library once grew to gigabytes and ended in bad_alloc.
+// AddressSanitizer reserves terabytes of address space for its shadow memory,
+// so a limit on it would stop the program before it starts; there the bound
+// is seen without the limit.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kAddressSpaceLimit = "";
+#else
+constexpr const char* kAddressSpaceLimit = "ulimit -v 1000000; ";
+#endif
+
 TEST_F(CliFault, LibraryThatNeverEndsIsGivenUp) {
-  const auto run = RunCli("library /dev/zero", {}, "ulimit -v 1000000; ");
+  const auto run = RunCli("library /dev/zero", {}, kAddressSpaceLimit);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
             "ferrovane-cli: /dev/zero: holds more than 1048576 records without its last one; no "
