@@ -111,10 +111,14 @@ int RunConvert(const ConvertArguments& arguments, Console& console) {
                       answers.get(), answers ? &console.errors : nullptr});
   WarningPrinter printer(console.errors, source.name, arguments.quiet);
   LimitedDiagnostics warnings(printer);
+  // With --quiet and without --strict no warning is shown or counted, so the
+  // source is not checked at all.
+  IgnoredDiagnostics unheard;
+  SourceDiagnostics& heard =
+      arguments.quiet && !arguments.strict ? static_cast<SourceDiagnostics&>(unheard) : warnings;
   TextReader lines(source.stream ? *source.stream : sourceFile);
   TextWriter writer(target.bytes());
-  const ConversionResult result =
-      ConvertNetlist(lines, writer, arguments.options, chooser, warnings);
+  const ConversionResult result = ConvertNetlist(lines, writer, arguments.options, chooser, heard);
   // What a stream was given stays there, also when the conversion stopped.
   writer.Flush();
   warnings.Finish();
