@@ -137,11 +137,11 @@ int main(int argc, char** argv) {
               }) &&
           saved;
   saved = SaveModal(
-              [&progress, &folder] {
-                // A library that is not there: "File not found".
-                const std::string missing =
-                    QFile::encodeName(folder.absoluteFilePath(QStringLiteral("TRAXSTD.LIB")))
-                        .toStdString();
+              [&progress] {
+                // A library that is not there: "File not found". The name is
+                // the same on every machine, so that the picture does not
+                // show the folder it was taken in.
+                const std::string missing = "/tmp/TRAXSTD.LIB";
                 ferrovane::ui::RunCommand(Form1, [&] {
                   ferrovane::ReadFootprintLibrary(missing, Form2->footprintList(), progress);
                 });
