@@ -10,7 +10,6 @@
 #include "conversion/convert_netlist_files.h"
 #include "conversion/footprint_map.h"
 #include "platform/file.h"
-#include "platform/file_system.h"
 #include "platform/interrupt_cleanup.h"
 #include "platform/replacing_file.h"
 #include "platform/text_reader.h"
@@ -96,8 +95,7 @@ int RunConvert(const ConvertArguments& arguments, Console& console) {
   const std::optional<FootprintMap> map = ReadMap(arguments);
   const NetlistSource source = SourceOf(arguments, console);
   const NetlistTarget targetName = TargetOf(arguments, console);
-  if (!source.stream && !targetName.stream && SameFile(source.name, targetName.name))
-    throw SameFileError(targetName.name, "is the same file as the source; nothing was written");
+  RefuseSameFile(source, targetName, "is the same file as the source; nothing was written");
 
   File sourceFile;
   if (!source.stream) sourceFile = File::OpenForReading(source.name);

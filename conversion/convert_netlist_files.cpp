@@ -77,14 +77,13 @@ ConversionResult ConvertInPlace(const NetlistFileConversion& conversion, Footpri
   return result;
 }
 
-// A target that is the source by a link or a hard link; streams are never
-// the same file.
-void RefuseSameFile(const NetlistSource& source, const NetlistTarget& target) {
-  if (!source.stream && !target.stream && SameFile(source.name, target.name))
-    throw SameFileError(target.name);
-}
-
 }  // namespace
+
+void RefuseSameFile(const NetlistSource& source, const NetlistTarget& target,
+                    const std::string& message) {
+  if (!source.stream && !target.stream && SameFile(source.name, target.name))
+    throw SameFileError(target.name, message);
+}
 
 ConversionResult ConvertNetlistFiles(const NetlistFileConversion& conversion,
                                      FootprintChooser& chooser, SourceDiagnostics& diagnostics) {

@@ -25,15 +25,22 @@ struct NetlistFileConversion {
   ConversionOptions options;
 };
 
+// What the desktop program says when the target is the source.
+inline constexpr const char* kSameFileMessage =
+    "The output net list is the source net list; choose another file";
+
 // Raised when the source and the target are the same file: writing the
 // target would destroy the source before it is read. It names the target.
 class SameFileError : public FileError {
  public:
-  explicit SameFileError(std::string target,
-                         const std::string& message =
-                             "The output net list is the source net list; choose another file")
+  SameFileError(std::string target, const std::string& message)
       : FileError(std::move(target), 0, message) {}
 };
+
+// Raises SameFileError, with `message`, when the target is the source by a
+// link or a hard link; streams are never the same file.
+void RefuseSameFile(const NetlistSource& source, const NetlistTarget& target,
+                    const std::string& message = kSameFileMessage);
 
 // The desktop program's conversion (Process Netlist): opens the source,
 // creates or empties the target, converts, and closes both whatever

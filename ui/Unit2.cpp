@@ -14,6 +14,7 @@
 
 TForm2* Form2 = nullptr;
 
+using ferrovane::ui::IsEnter;
 using ferrovane::ui::mrCancel;
 using ferrovane::ui::mrOk;
 
@@ -47,10 +48,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 
 // The prompt's place: from the label's left edge to as far from the right.
 constexpr int kPromptMargin = 24;
-
-bool IsEnter(const QKeyEvent* event) {
-  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
 
 QStringView WithoutTrailingSpaces(QStringView text) {
   while (!text.isEmpty() && text.back() == QLatin1Char(' ')) text.chop(1);

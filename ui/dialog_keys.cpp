@@ -8,11 +8,11 @@
 
 namespace ferrovane::ui {
 
-namespace {
-
 bool IsEnter(const QKeyEvent* event) {
   return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
+
+namespace {
 
 // A dialog sees the keys that its focus widget did not take; Escape is one
 // of them, and would reject the dialog.

@@ -8,6 +8,9 @@ class QPushButton;
 
 namespace ferrovane::ui {
 
+// Return on the main keyboard or Enter on the keypad: both answer a dialog.
+bool IsEnter(const QKeyEvent* event);
+
 // Tells the repeats of a held Enter, also those that reach the program as
 // fresh presses. X sends each repeat as a release and a press with the same
 // time; Qt marks them as repeats only when it sees both at once, and on a
