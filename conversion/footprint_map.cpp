@@ -14,6 +14,16 @@ constexpr std::string_view kBlanks = " \t";
 
 }  // namespace
 
+std::optional<MapLine> SplitMapLine(std::string_view line) {
+  const std::size_t keyBegin = line.find_first_not_of(kBlanks);
+  if (keyBegin == std::string_view::npos || line[keyBegin] == '#') return std::nullopt;
+  const std::size_t keyEnd = line.find_first_of(kBlanks, keyBegin);
+  const std::size_t textBegin =
+      keyEnd == std::string_view::npos ? keyEnd : line.find_first_not_of(kBlanks, keyEnd);
+  return MapLine{line.substr(keyBegin, keyEnd - keyBegin),
+                 textBegin == std::string_view::npos ? std::string_view() : line.substr(textBegin)};
+}
+
 FootprintMap FootprintMap::Read(const std::string& fileName) {
   File file = File::OpenForReading(fileName);
   FootprintMap map = Parse(file, fileName);
@@ -30,18 +40,11 @@ FootprintMap FootprintMap::Parse(ByteSource& bytes, const std::string& fileName)
 }
 
 void FootprintMap::AddLine(std::string_view line, std::size_t number, const std::string& fileName) {
-  const std::size_t keyBegin = line.find_first_not_of(kBlanks);
-  if (keyBegin == std::string_view::npos || line[keyBegin] == '#') return;
-  const std::size_t keyEnd = line.find_first_of(kBlanks, keyBegin);
-  const std::size_t textBegin =
-      keyEnd == std::string_view::npos ? keyEnd : line.find_first_not_of(kBlanks, keyEnd);
-  if (textBegin == std::string_view::npos) {
-    throw MapFileError(
-        fileName, number,
-        "\"" + std::string(line.substr(keyBegin, keyEnd - keyBegin)) + "\" has no footprint");
-  }
-  entries_[std::string(line.substr(keyBegin, keyEnd - keyBegin))] =
-      std::string(line.substr(textBegin));
+  const std::optional<MapLine> split = SplitMapLine(line);
+  if (!split) return;
+  if (split->text.empty())
+    throw MapFileError(fileName, number, "\"" + std::string(split->key) + "\" has no footprint");
+  entries_[std::string(split->key)] = std::string(split->text);
 }
 
 std::optional<std::string> FootprintMap::Find(std::string_view key) const {

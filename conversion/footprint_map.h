@@ -19,6 +19,15 @@ class MapFileError : public FileError {
   using FileError::FileError;
 };
 
+// A map line taken apart: the key up to the first blank, and the footprint
+// text from the next character that is no blank to the end of the line.
+// Nothing for a blank line or a comment; an empty text for a key alone.
+struct MapLine {
+  std::string_view key;
+  std::string_view text;
+};
+std::optional<MapLine> SplitMapLine(std::string_view line);
+
 // Footprint texts by designator or part type, read from a map file:
 //   # comment
 //   U1      DIP14

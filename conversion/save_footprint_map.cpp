@@ -14,19 +14,18 @@ bool HoldsLineEnd(std::string_view text) {
   return text.find_first_of("\r\n\x1a") != std::string_view::npos;
 }
 
-// The reader takes a key up to the first blank and the footprint text from
-// the first character that is no blank: a line round-trips only when the
-// key is one word that is no comment and the text starts with no blank.
-bool FitsMapLine(std::string_view key, std::string_view text) {
-  if (key.empty() || key[0] == '#' || key.find_first_of(" \t") != std::string_view::npos)
-    return false;
-  if (text.empty() || text[0] == ' ' || text[0] == '\t') return false;
-  return !HoldsLineEnd(key) && !HoldsLineEnd(text);
+// A line is kept only when the map reader gives back from it the very key
+// and footprint text it was written from.
+bool ReadsBackAs(std::string_view line, std::string_view key, std::string_view text) {
+  if (text.empty() || HoldsLineEnd(line)) return false;
+  const std::optional<MapLine> split = SplitMapLine(line);
+  return split && split->key == key && split->text == text;
 }
 
 void WriteEntry(TextWriter& lines, std::string_view key, std::string_view text) {
-  if (FitsMapLine(key, text)) {
-    lines.WriteLine(std::string(key) + '\t' + std::string(text));
+  const std::string line = std::string(key) + '\t' + std::string(text);
+  if (ReadsBackAs(line, key, text)) {
+    lines.WriteLine(line);
   } else if (!HoldsLineEnd(key)) {
     lines.WriteLine("# not kept, a map line cannot hold it: \"" + std::string(key) + "\"");
   } else {
