@@ -143,8 +143,7 @@ void File::Lock() {
   OVERLAPPED whole{};
   if (!::LockFileEx(reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor_)),
                     LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole))
-    throw SystemIoError(std::error_code(static_cast<int>(::GetLastError()), std::system_category()),
-                        name_);
+    throw LastWindowsIoError(name_);
 }
 
 void File::Reserve(std::uint64_t size) {
@@ -157,8 +156,7 @@ void File::Reserve(std::uint64_t size) {
     return;
   // Only a full disk counts; a file system that sets nothing aside is
   // written without the safeguard.
-  const IoError error = SystemIoError(
-      std::error_code(static_cast<int>(::GetLastError()), std::system_category()), name_);
+  const IoError error = LastWindowsIoError(name_);
   if (error.code() == io_code::kDiskFull) throw error;
 }
 

@@ -5,6 +5,10 @@
 
 #include "platform/system_error_codes.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace ferrovane {
 
 std::string IoMessage(int code) {
@@ -67,6 +71,13 @@ IoError LastSystemIoError(const std::string& path) {
 #endif
   return SystemIoError(errno, path);
 }
+
+#ifdef _WIN32
+IoError LastWindowsIoError(const std::string& path) {
+  return SystemIoError(std::error_code(static_cast<int>(::GetLastError()), std::system_category()),
+                       path);
+}
+#endif
 
 void ClearLastSystemError() {
   errno = 0;

@@ -60,6 +60,10 @@ IoError SystemIoError(int err, const std::string& path);
 // The same for the error the last failed call of the C run-time library left:
 // errno, or on Windows the system error behind it where there is one.
 IoError LastSystemIoError(const std::string& path);
+#ifdef _WIN32
+// The same for a Windows call that failed, from GetLastError.
+IoError LastWindowsIoError(const std::string& path);
+#endif
 // Forgets that error, before a call whose failure LastSystemIoError reports.
 void ClearLastSystemError();
 

@@ -100,8 +100,7 @@ bool RenameOver(const std::string& from, const std::string& to) {
   // from a full disk, and the move is on the disk when the call returns.
   if (!::MoveFileExW(NativePath(from).c_str(), NativePath(to).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    throw SystemIoError(std::error_code(static_cast<int>(::GetLastError()), std::system_category()),
-                        to);
+    throw LastWindowsIoError(to);
   return true;
 #else
   std::error_code error;
