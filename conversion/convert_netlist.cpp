@@ -146,8 +146,15 @@ class Converter {
     if (check_) check_.Pins(source_.lineNumber(), line, pins, undotted);
   }
 
+  // The pin writer also registers the pins' designators when the source is
+  // checked.
+  PinLines WritePinLinesTo(std::string_view pins, char* out) {
+    if (check_) return WritePinLines(pins, out, check_.designators(), source_.lineNumber());
+    return WritePinLines(pins, out);
+  }
+
   std::size_t WriteAllPins(std::string_view pins) {
-    const PinLines written = WritePinLines(pins, target_.BeginLines(PinLinesRoom(pins.size())));
+    const PinLines written = WritePinLinesTo(pins, target_.BeginLines(PinLinesRoom(pins.size())));
     target_.EndLines(written.end);
     return written.undotted;
   }
@@ -156,7 +163,7 @@ class Converter {
   // C1.1 P1.1), so a net block takes each pin line the first time only.
   std::size_t WritePairedPins(std::string_view pins) {
     scratch_.resize(PinLinesRoom(pins.size()));
-    const PinLines written = WritePinLines(pins, scratch_.data());
+    const PinLines written = WritePinLinesTo(pins, scratch_.data());
     const std::string_view lines(scratch_.data(),
                                  static_cast<std::size_t>(written.end - scratch_.data()));
     for (std::size_t begin = 0; begin < lines.size();) {

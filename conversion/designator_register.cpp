@@ -18,19 +18,22 @@ std::uint64_t WordOf(std::string_view designator) {
 
 }  // namespace
 
+void DesignatorRegister::Words::Resize(std::size_t slots) {
+  std::vector<std::uint64_t> old = std::move(slots_);
+  slots_.assign(slots, 0);
+  mask_ = slots - 1;
+  shift_ = 64 - std::countr_zero(slots);
+  count_ = 0;
+  for (const std::uint64_t kept : old)
+    if (kept != 0) Insert(kept);
+}
+
 void DesignatorRegister::Words::Insert(std::uint64_t word) {
   if (Contains(word)) return;
   // Kept at most half full, so that a lookup ends soon.
-  if (2 * (count_ + 1) > slots_.size()) {
-    std::vector<std::uint64_t> old = std::move(slots_);
-    slots_.assign(old.empty() ? 1024 : 2 * old.size(), 0);
-    shift_ = 64 - std::countr_zero(slots_.size());
-    count_ = 0;
-    for (const std::uint64_t kept : old)
-      if (kept != 0) Insert(kept);
-  }
+  if (2 * (count_ + 1) > slots_.size()) Resize(2 * slots_.size());
   std::size_t at = SlotOf(word);
-  while (slots_[at] != 0) at = (at + 1) & (slots_.size() - 1);
+  while (slots_[at] != 0) at = (at + 1) & mask_;
   slots_[at] = word;
   ++count_;
 }

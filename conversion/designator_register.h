@@ -53,20 +53,23 @@ class DesignatorRegister {
   // is to be done for a pin that names one of them.
   class Words {
    public:
+    Words() { Resize(64); }
     bool Contains(std::uint64_t word) const {
-      if (slots_.empty()) return false;
-      for (std::size_t at = SlotOf(word);; at = (at + 1) & (slots_.size() - 1)) {
-        if (slots_[at] == word) return true;
-        if (slots_[at] == 0) return false;
+      for (std::size_t at = SlotOf(word);; at = (at + 1) & mask_) {
+        const std::uint64_t slot = slots_[at];
+        if (slot == word) return true;
+        if (slot == 0) return false;
       }
     }
     void Insert(std::uint64_t word);
 
    private:
+    void Resize(std::size_t slots);
     std::size_t SlotOf(std::uint64_t word) const {
       return static_cast<std::size_t>((word * 0x9E3779B97F4A7C15u) >> shift_);
     }
     std::vector<std::uint64_t> slots_;  // 0 for an empty slot; a power of two of them
+    std::size_t mask_ = 0;              // their number less one
     int shift_ = 64;
     std::size_t count_ = 0;
   };

@@ -1,5 +1,7 @@
 #include "conversion/netlist_line.h"
 
+#include <algorithm>
+
 namespace ferrovane::netlist_line {
 
 namespace {
@@ -34,9 +36,38 @@ PartTypeParts SplitPartType(std::string_view partType) {
   return {partType.substr(0, at), partType.substr(at + 1)};
 }
 
+namespace {
+
+// The bytes of `word` that are blanks: the lowest bit set marks the first
+// one; bits above it may be set falsely.
+std::uint64_t Blanks(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHigh = kOnes << 7;
+  const std::uint64_t spaces = word ^ (kOnes * ' ');
+  const std::uint64_t tabs = word ^ (kOnes * '\t');
+  return (((spaces - kOnes) & ~spaces) | ((tabs - kOnes) & ~tabs)) & kHigh;
+}
+
+}  // namespace
+
 std::string_view NetName(std::string_view line) {
-  return line.size() <= kSignalMarker.size() ? std::string_view{}
-                                             : WordFrom(line, kSignalMarker.size());
+  // Every net comes here, so the name's end is looked for eight bytes at a
+  // time; the last bytes of the line are read as the top of its last eight.
+  if (line.size() <= kSignalMarker.size()) return {};
+  const char* at = line.data() + kSignalMarker.size();
+  const char* const end = line.data() + line.size();
+  while (at != end && IsBlank(*at)) ++at;
+  const char* const name = at;
+  for (; end - at >= 8; at += 8) {
+    if (const std::uint64_t blanks = Blanks(LoadEight(at)))
+      return {name, static_cast<std::size_t>(at - name) + std::countr_zero(blanks) / 8};
+  }
+  if (at != end) {
+    const auto left = static_cast<std::size_t>(end - at);
+    const std::uint64_t blanks = Blanks(LoadEight(end - 8) >> (8 * (8 - left)));
+    at += blanks == 0 ? left : std::min<std::size_t>(left, std::countr_zero(blanks) / 8);
+  }
+  return {name, static_cast<std::size_t>(at - name)};
 }
 
 std::string FootprintName(std::string_view text) {

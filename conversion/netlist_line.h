@@ -1,6 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -27,6 +30,15 @@ inline std::size_t SkipBlanks(std::string_view line, std::size_t from) {
 inline std::size_t SkipWord(std::string_view line, std::size_t from) {
   while (from < line.size() && !IsBlank(line[from])) ++from;
   return from;
+}
+
+// Eight bytes from `at`, the first one lowest, for the loops that read a
+// word at a time.
+inline std::uint64_t LoadEight(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, 8);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
 }
 
 // A line's first word: its characters up to its first space or tab (empty

@@ -1,10 +1,18 @@
 // The pin writer: the converter's inner loop, which writes every pin of the
 // source. It works sixteen bytes at a time where SSE2 is there; the plain
-// loop it is checked against is tests/reference/reference_pins.h.
+// loop it is checked against is tests/reference/reference_pins.h. When the
+// source is checked, the same pass tells the designator register the
+// component of every pin, so that the check costs a lookup per pin and no
+// second reading of the line.
 #include "conversion/pin_lines.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+
+#include "conversion/designator_register.h"
+#include "conversion/netlist_line.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -36,6 +44,55 @@ struct PinScan {
   std::size_t undotted = 0;
 };
 
+// No designators wanted: the writer alone.
+struct NoDesignators {
+  static constexpr bool kWanted = false;
+  void Token(const char*, const char*, const char*) {}
+};
+
+// Tells the register the designator of every dotted pin token, with the
+// token; the writer finds where each token starts, where its first "."
+// is, and where it ends.
+class RegisterDesignators {
+ public:
+  static constexpr bool kWanted = true;
+  RegisterDesignators(DesignatorRegister& designators, std::size_t line, std::string_view pins)
+      : designators_(designators), line_(line), pins_(pins) {}
+
+  void Token(const char* token, const char* dot, const char* end) {
+    const auto length = static_cast<std::size_t>(dot - token);
+    std::uint64_t bytes = 0;
+    if (length - 1 < DesignatorRegister::kShortLength) {
+      // Eight bytes from the token, or the last eight of the pins shifted
+      // down when fewer are left; a line shorter than that goes byte by byte.
+      const std::size_t left = static_cast<std::size_t>(pins_.data() + pins_.size() - token);
+      if (left >= 8) {
+        bytes = LoadEight(token);
+      } else if (pins_.size() >= 8) {
+        bytes = LoadEight(pins_.data() + pins_.size() - 8) >> (8 * (8 - left));
+      } else {
+        for (std::size_t at = 0; at < length; ++at)
+          bytes |= std::uint64_t{static_cast<unsigned char>(token[at])} << (8 * at);
+      }
+      bytes &= (std::uint64_t{1} << (8 * length)) - 1;
+    }
+    designators_.Use({token, length}, DesignatorRegister::ShortWord(bytes, length),
+                     {token, static_cast<std::size_t>(end - token)}, line_);
+  }
+
+ private:
+  DesignatorRegister& designators_;
+  std::size_t line_;
+  std::string_view pins_;
+};
+
+// Where the token being written began and where its first "." is (null for
+// none yet), for the designators.
+struct TokenScan {
+  const char* begin;
+  const char* dot = nullptr;
+};
+
 char* WritePinBytes(const unsigned char* in, const unsigned char* end, char* out, PinScan& scan) {
   // Branch-free: every byte writes its image and an LF; the first blank of
   // a run keeps both (CR LF), a further blank lets the next byte overwrite
@@ -56,12 +113,14 @@ char* WritePinBytes(const unsigned char* in, const unsigned char* end, char* out
 }
 
 #ifdef __SSE2__
-// One chunk of up to sixteen bytes, of which `size` count: turn the dots
-// into dashes in a register, store the chunk, then, for each blank in it,
-// either write CR LF over the first blank of a run and the rest of the chunk
-// once more one place further on, or write the rest of the chunk over a
-// further blank of the run.
-inline void WritePinChunk(__m128i bytes, int size, char*& out, PinScan& scan) {
+// One chunk of up to sixteen bytes, of which `size` count, read from `in`:
+// turn the dots into dashes in a register, store the chunk, then, for each
+// blank in it, either write CR LF over the first blank of a run and the rest
+// of the chunk once more one place further on, or write the rest of the
+// chunk over a further blank of the run.
+template <class Designators>
+inline void WritePinChunk(__m128i bytes, int size, const char* in, char*& out, PinScan& scan,
+                          TokenScan& token, Designators& designators) {
   const __m128i dots = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'));
   const unsigned valid = size == 16 ? 0xFFFFu : (1u << size) - 1;
   const unsigned blanks =
@@ -84,51 +143,99 @@ inline void WritePinChunk(__m128i bytes, int size, char*& out, PinScan& scan) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), after);
       --out;
     } else {
-      if (!scan.dot && (dotBits & (bit - 1) & ~passed) == 0) ++scan.undotted;
+      const unsigned tokenDots = dotBits & (bit - 1) & ~passed;
+      if (!scan.dot && tokenDots == 0) ++scan.undotted;
+      if constexpr (Designators::kWanted) {
+        if (token.dot == nullptr && tokenDots != 0) token.dot = in + __builtin_ctz(tokenDots);
+        if (token.dot != nullptr) designators.Token(token.begin, token.dot, in + at);
+        token.dot = nullptr;
+      }
       scan.dot = false;
       out[at] = 13;
       out[at + 1] = 10;
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 2), after);
       ++out;
     }
+    if constexpr (Designators::kWanted) token.begin = in + at + 1;
     passed = (bit << 1) - 1;
   }
-  scan.dot = scan.dot || (dotBits & ~passed) != 0;
+  const unsigned openDots = dotBits & ~passed;  // those of a token going on
+  if constexpr (Designators::kWanted) {
+    if (token.dot == nullptr && openDots != 0) token.dot = in + __builtin_ctz(openDots);
+  }
+  scan.dot = scan.dot || openDots != 0;
   scan.blank = (blanks >> (size - 1)) & 1u;
   out += size;
 }
 
 // The whole pins in chunks; the last few bytes are copied into a chunk of
 // their own, since reading past the line is not allowed.
+template <class Designators>
 const unsigned char* WritePinChunks(const unsigned char* in, const unsigned char* end, char*& out,
-                                    PinScan& scan) {
+                                    PinScan& scan, TokenScan& token, Designators& designators) {
   for (; end - in >= 16; in += 16)
-    WritePinChunk(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)), 16, out, scan);
+    WritePinChunk(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)), 16,
+                  reinterpret_cast<const char*>(in), out, scan, token, designators);
   if (in != end) {
     alignas(16) unsigned char last[16] = {};
     const auto size = static_cast<int>(end - in);
     std::memcpy(last, in, static_cast<std::size_t>(size));
-    WritePinChunk(_mm_load_si128(reinterpret_cast<const __m128i*>(last)), size, out, scan);
+    WritePinChunk(_mm_load_si128(reinterpret_cast<const __m128i*>(last)), size,
+                  reinterpret_cast<const char*>(in), out, scan, token, designators);
   }
   return end;
 }
+#else
+// Without SSE2 the designators are found in a pass of their own, token by
+// token.
+template <class Designators>
+void FindDesignators(std::string_view pins, Designators& designators) {
+  const char* at = pins.data();
+  const char* const end = at + pins.size();
+  while (at != end) {
+    const char* const token = at;
+    const char* dot = nullptr;
+    for (; at != end && *at != ' ' && *at != '\t'; ++at)
+      if (*at == '.' && dot == nullptr) dot = at;
+    if (dot != nullptr) designators.Token(token, dot, at);
+    while (at != end && (*at == ' ' || *at == '\t')) ++at;
+  }
+}
 #endif
 
-}  // namespace
-
-PinLines WritePinLines(std::string_view pins, char* out) {
+template <class Designators>
+PinLines WritePins(std::string_view pins, char* out, Designators& designators) {
   const auto* in = reinterpret_cast<const unsigned char*>(pins.data());
   const auto* end = in + pins.size();
   PinScan scan;
+  TokenScan token{pins.data()};
 #ifdef __SSE2__
-  in = WritePinChunks(in, end, out, scan);
+  in = WritePinChunks(in, end, out, scan, token, designators);
+  // The pins end with a token, never with a blank.
+  if constexpr (Designators::kWanted) {
+    if (token.dot != nullptr) designators.Token(token.begin, token.dot, pins.data() + pins.size());
+  }
+#else
+  if constexpr (Designators::kWanted) FindDesignators(pins, designators);
 #endif
   out = WritePinBytes(in, end, out, scan);
-  // The pins end with a token, never with a blank.
   if (!scan.dot) ++scan.undotted;
   out[0] = 13;
   out[1] = 10;
   return {out + 2, scan.undotted};
+}
+
+}  // namespace
+
+PinLines WritePinLines(std::string_view pins, char* out) {
+  NoDesignators none;
+  return WritePins(pins, out, none);
+}
+
+PinLines WritePinLines(std::string_view pins, char* out, DesignatorRegister& designators,
+                       std::size_t line) {
+  RegisterDesignators registering(designators, line, pins);
+  return WritePins(pins, out, registering);
 }
 
 }  // namespace ferrovane::netlist_line

@@ -1,8 +1,5 @@
 #include "conversion/source_check.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <string>
 
 namespace ferrovane {
@@ -74,69 +71,8 @@ void SourceCheck::Component(std::size_t number, std::string_view line) {
              "); both components are written");
 }
 
-namespace {
-
-// Bytes of a word, lowest first, compared eight at a time: the lowest bit
-// set in the answer marks the first byte equal to `byte`; bits above it may
-// be set falsely.
-constexpr std::uint64_t kOnes = 0x0101010101010101u;
-inline std::uint64_t BytesEqual(std::uint64_t word, unsigned char byte) {
-  const std::uint64_t x = word ^ (kOnes * byte);
-  return (x - kOnes) & ~x & (kOnes << 7);
-}
-// Eight bytes, the first one lowest; compilers make this one load.
-inline std::uint64_t Load(const char* at) {
-  std::uint64_t word = 0;
-  for (int i = 0; i < 8; ++i) word |= std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
-  return word;
-}
-inline std::size_t FirstByte(std::uint64_t mask) {
-  return mask == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(mask)) / 8;
-}
-
-}  // namespace
-
 void SourceCheck::Pins(std::size_t number, std::string_view line, std::string_view pins,
                        std::size_t undotted) {
-  // This runs for every pin of the source: one load of eight bytes finds
-  // the "." and the blank after it in most pins.
-  const char* at = pins.data();
-  const char* const end = at + pins.size();
-  while (at != end) {
-    const char* const token = at;
-    std::size_t length = 0;  // the designator's
-    std::uint64_t bytes = 0;
-    bool dotted = false;
-    const auto left = static_cast<std::size_t>(end - at);
-    if (pins.size() >= 8) {
-      // The last bytes of the pins are loaded as the top of the last eight,
-      // shifted down; the end of the pins counts as a blank.
-      const std::uint64_t word = left >= 8 ? Load(at) : Load(end - 8) >> (8 * (8 - left));
-      const std::size_t dot = FirstByte(BytesEqual(word, '.'));
-      const std::size_t blank =
-          std::min({FirstByte(BytesEqual(word, ' ')), FirstByte(BytesEqual(word, '\t')), left});
-      if (dot < blank) {
-        dotted = true;
-        length = dot;
-        bytes = dot == 0 ? 0 : word & (~std::uint64_t{0} >> (64 - 8 * dot));
-        at += blank;
-      } else if (blank < 8) {
-        at += blank;
-      }
-    }
-    if (at == token) {
-      for (; at != end && *at != '.' && !IsBlank(*at); ++at)
-        bytes |= std::uint64_t{static_cast<unsigned char>(*at)} << (8 * ((at - token) & 7));
-      length = static_cast<std::size_t>(at - token);
-      dotted = at != end && *at == '.';
-    }
-    while (at != end && !IsBlank(*at)) ++at;
-    if (dotted) {
-      designators_.Use({token, length}, DesignatorRegister::ShortWord(bytes, length),
-                       {token, static_cast<std::size_t>(at - token)}, number);
-    }
-    while (at != end && IsBlank(*at)) ++at;
-  }
   if (undotted != 0) PinsWithoutDot(number, line, pins);
 }
 

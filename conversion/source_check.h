@@ -17,7 +17,7 @@ enum class Section { None, Parts, Nets, AfterEnd, PassedOver };
 // The converter's eye for what it cannot read and for what in the netlist
 // does not add up. The converter tells it about markers, component lines,
 // pin lines and lines it passes over; a source without problems costs a
-// lookup per designator and per pin.
+// lookup per designator and per pin, which the pin writer makes.
 class SourceCheck {
  public:
   // No reports at all when `diagnostics` is null.
@@ -33,6 +33,9 @@ class SourceCheck {
   }
   void SignalOutsideNets(std::size_t number, std::string_view line);
   void Component(std::size_t number, std::string_view line);
+  // Where the pin writer puts the designator of every pin it writes, so
+  // that pins are read once.
+  DesignatorRegister& designators() { return designators_; }
   // A pin line of an open net: `pins` as WrittenPins answers it, `undotted`
   // as the pin writer counted it.
   void Pins(std::size_t number, std::string_view line, std::string_view pins, std::size_t undotted);

@@ -2,16 +2,19 @@
 // combination of options and a chooser that answers texts taken from the
 // input and now and then stops, all in memory. Checks the converter's target
 // against the plain conversion of tests/reference, and the fast pin writer
-// against the plain pin loop on every line. Seeds: fuzz/seeds/convert.
+// against the plain pin loop on every line, with the designators it finds.
+// Seeds: fuzz/seeds/convert.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "conversion/convert_netlist.h"
+#include "conversion/designator_register.h"
 #include "conversion/netlist_line.h"
 #include "conversion/pin_lines.h"
 #include "platform/byte_stream.h"
@@ -81,7 +84,26 @@ class CheckedDiagnostics final : public SourceDiagnostics {
 
 constexpr std::size_t kBuffer = 1024;
 
-void CheckPinWriter(std::string_view line) {
+// The designators the fast pin writer finds in all pin lines of an input,
+// against those of the plain split; one register for the whole input, so
+// that a line costs no allocation.
+struct DesignatorCheck {
+  DesignatorRegister designators;
+  std::vector<test::ReferencePin> plain;
+  std::unordered_set<std::string_view> seen;
+
+  void Finish() const {
+    const auto unknowns = designators.Unknowns();
+    if (unknowns.size() != plain.size()) std::abort();
+    for (std::size_t at = 0; at < plain.size(); ++at) {
+      if (unknowns[at].designator != plain[at].designator || unknowns[at].pin != plain[at].pin)
+        std::abort();
+    }
+  }
+};
+
+// `line` stays valid until the check is finished.
+void CheckPinWriter(std::string_view line, DesignatorCheck& check) {
   // Kept from one line to the next, so that a line allocates nothing.
   static std::string expected, out;
   std::size_t undotted = 0;
@@ -96,6 +118,13 @@ void CheckPinWriter(std::string_view line) {
   const auto written = netlist_line::WritePinLines(pins, out.data());
   const std::string_view lines(out.data(), static_cast<std::size_t>(written.end - out.data()));
   if (lines != expected || written.undotted != undotted) std::abort();
+  // Written again while finding the designators: the same lines.
+  const auto registered = netlist_line::WritePinLines(pins, out.data(), check.designators, 1);
+  if (std::string_view(out.data(), static_cast<std::size_t>(registered.end - out.data())) !=
+          expected ||
+      registered.undotted != undotted)
+    std::abort();
+  fuzz::AddPlainFirstPins(check.plain, check.seen, pins);
 }
 
 // One conversion of the netlist by `combination` (bits 0 to 2 the options,
@@ -143,12 +172,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemorySource bytes(netlist);
     TextReader reader(bytes, kBuffer);
     std::string_view line;
+    DesignatorCheck designators;
     while (reader.ReadLine(line)) {
-      CheckPinWriter(line);
       const std::size_t at = held.size();
       held.append(line);
       lines.push_back(std::string_view(held).substr(at));
+      CheckPinWriter(lines.back(), designators);
     }
+    designators.Finish();
   }
   // One combination of options per input, picked by its length: the
   // fuzzer's mutations reach them all, and each input runs fast. Bit 3 also

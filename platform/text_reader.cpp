@@ -12,32 +12,42 @@ constexpr char kCr = 13;
 constexpr char kLf = 10;
 constexpr char kCtrlZ = 26;
 
-bool IsStop(char c) { return c == kCr || c == kLf || c == kCtrlZ; }
+// Bytes after the buffer's data that are always there to be read, so that
+// the search for a line's end reads whole sixteen-byte chunks, the last one
+// too, and no byte at a time.
+constexpr std::size_t kPadding = 16;
 
-// The first CR, LF or Ctrl-Z in [from, end), or end.
+// The first CR, LF or Ctrl-Z in [from, end), or end; `data` may be read up
+// to kPadding bytes past `end`.
 std::size_t FindStop(const char* data, std::size_t from, std::size_t end) {
 #ifdef __SSE2__
   const __m128i cr = _mm_set1_epi8(kCr);
   const __m128i lf = _mm_set1_epi8(kLf);
   const __m128i ctrlZ = _mm_set1_epi8(kCtrlZ);
-  for (; end - from >= 16; from += 16) {
+  for (; from < end; from += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
     const __m128i stops =
         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
                      _mm_cmpeq_epi8(bytes, ctrlZ));
-    const int mask = _mm_movemask_epi8(stops);
-    if (mask != 0)
-      return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    auto mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
+    if (end - from < 16) mask &= (1u << (end - from)) - 1;
+    if (mask != 0) return from + static_cast<std::size_t>(__builtin_ctz(mask));
   }
-#endif
-  while (from < end && !IsStop(data[from])) ++from;
+  return end;
+#else
+  const auto isStop = [](char c) { return c == kCr || c == kLf || c == kCtrlZ; };
+  while (from < end && !isStop(data[from])) ++from;
   return from;
+#endif
 }
 
 }  // namespace
 
 TextReader::TextReader(ByteSource& bytes, std::size_t bufferSize)
-    : bytes_(bytes), capacity_(bufferSize < 1 ? 1 : bufferSize), buffer_(new char[capacity_]) {}
+    : bytes_(bytes),
+      capacity_(bufferSize < 1 ? 1 : bufferSize),
+      // Zeroed, so that the padding and what lies past the data are known bytes.
+      buffer_(std::make_unique<char[]>(capacity_ + kPadding)) {}
 
 bool TextReader::Fill() {
   begin_ = 0;
@@ -82,8 +92,16 @@ bool TextReader::ReadNextLine(std::string_view& line) {
       ended_ = true;
       return !line.empty();
     }
-    skipLineFeed_ = data[stop] == kCr;
     begin_ = stop + 1;
+    // A CR LF in the buffer is passed at once; an LF in the next buffer's
+    // worth is looked for there.
+    if (data[stop] == kCr) {
+      if (begin_ < end_ && data[begin_] == kLf) {
+        ++begin_;
+      } else {
+        skipLineFeed_ = true;
+      }
+    }
     return true;
   }
   // The data ended; what came after the last line break is a line of its own.

@@ -22,7 +22,7 @@ class TextWriter final {
   void WriteLine(std::string_view line) {
     if (capacity_ - used_ < line.size() + 2) return WriteLineFlushing(line);
     char* out = buffer_.get() + used_;
-    if (!line.empty()) std::memcpy(out, line.data(), line.size());
+    CopyShort(out, line.data(), line.size());
     out[line.size()] = 13;
     out[line.size() + 1] = 10;
     used_ += line.size() + 2;
@@ -38,6 +38,22 @@ class TextWriter final {
   void Flush();
 
  private:
+  // Most lines are a bracket or a short name: two overlapping copies of a
+  // fixed size cost less than a call of memcpy.
+  static void CopyShort(char* out, const char* in, std::size_t size) {
+    if (size >= 8 && size <= 16) {
+      std::memcpy(out, in, 8);
+      std::memcpy(out + size - 8, in + size - 8, 8);
+    } else if (size >= 4 && size < 8) {
+      std::memcpy(out, in, 4);
+      std::memcpy(out + size - 4, in + size - 4, 4);
+    } else if (size > 16) {
+      std::memcpy(out, in, size);
+    } else {
+      for (std::size_t at = 0; at < size; ++at) out[at] = in[at];
+    }
+  }
+
   void WriteLineFlushing(std::string_view line);
   void MakeRoom(std::size_t size);
 

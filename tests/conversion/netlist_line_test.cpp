@@ -5,10 +5,13 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "conversion/designator_register.h"
 #include "conversion/pin_lines.h"
+#include "reference/reference_designators.h"
 #include "reference/reference_pins.h"
 
 namespace ferrovane {
@@ -17,6 +20,8 @@ namespace {
 struct Written {
   std::string lines;
   std::size_t undotted = 0;
+  // What the register holds after: each designator and its first pin.
+  std::vector<std::pair<std::string, std::string>> unknowns;
 };
 
 Written FastPinLines(std::string_view line) {
@@ -25,7 +30,27 @@ Written FastPinLines(std::string_view line) {
   std::string out(netlist_line::PinLinesRoom(pins.size()), '\0');
   const auto written = netlist_line::WritePinLines(pins, out.data());
   out.resize(static_cast<std::size_t>(written.end - out.data()));
-  return {out, written.undotted};
+  // Finding the designators must not change what is written.
+  std::string again(netlist_line::PinLinesRoom(pins.size()), '\0');
+  DesignatorRegister designators;
+  const auto registered = netlist_line::WritePinLines(pins, again.data(), designators, 1);
+  again.resize(static_cast<std::size_t>(registered.end - again.data()));
+  EXPECT_EQ(again, out);
+  EXPECT_EQ(registered.undotted, written.undotted);
+  std::vector<std::pair<std::string, std::string>> unknowns;
+  for (const auto& unknown : designators.Unknowns())
+    unknowns.emplace_back(std::string(unknown.designator), unknown.pin);
+  return {out, written.undotted, unknowns};
+}
+
+std::vector<std::pair<std::string, std::string>> PlainFirstPins(std::string_view line) {
+  std::vector<test::ReferencePin> found;
+  std::unordered_set<std::string_view> seen;
+  test::AddReferenceFirstPins(found, seen, netlist_line::WrittenPins(line));
+  std::vector<std::pair<std::string, std::string>> pins;
+  for (const auto& pin : found)
+    pins.emplace_back(std::string(pin.designator), std::string(pin.pin));
+  return pins;
 }
 
 void ExpectSameAsPlainLoop(const std::string& line) {
@@ -34,11 +59,13 @@ void ExpectSameAsPlainLoop(const std::string& line) {
   const Written fast = FastPinLines(line);
   ASSERT_EQ(fast.lines, expected) << '"' << line << '"';
   ASSERT_EQ(fast.undotted, undotted) << '"' << line << '"';
+  ASSERT_EQ(fast.unknowns, PlainFirstPins(line)) << '"' << line << '"';
 }
 
-// The pin writer works sixteen bytes at a time; lines of every length
-// around that, with spaces, tabs, runs of them and dots anywhere, must give
-// what the plain loop gives.
+// The pin writer works sixteen bytes at a time, and finds each pin's
+// designator in the same pass; lines of every length around that, with
+// spaces, tabs, runs of them and dots anywhere, designators shorter and
+// longer than eight bytes, must give what the plain loops give.
 TEST(PinLines, MatchThePlainLoop) {
   const std::vector<std::string> lines = {
       "",
@@ -59,11 +86,13 @@ TEST(PinLines, MatchThePlainLoop) {
       "U10.1 U11.2 U12.3 U13.4\tU14.5 U15.6 U16.7 X",
       "U1.1 \t  U2.2\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tU3.3 X1 X2 ",
       "\t U1.1",
+      "RESISTOR_NETWORK12.3 U1.1 ABCDEFG.1 ABCDEFGH.2 .5 U1..2 U1.1 U1.9",
+      "U1234567.1 U123456.2 U12345.3 C1.1 C1.2 R2.1 U123456789012345678.4",
   };
   for (const auto& line : lines) ExpectSameAsPlainLoop(line);
 
   std::mt19937 random(7);
-  const char alphabet[] = {' ', '.', 'U', '1', '\t', '\xE9'};
+  const char alphabet[] = {' ', '.', 'U', '1', '\t', '\xE9', 'C', '2', 'R', '\0'};
   for (int round = 0; round < 20000; ++round) {
     std::string line(random() % 70, ' ');
     for (char& c : line) c = alphabet[random() % sizeof alphabet];
