@@ -71,11 +71,6 @@ void SourceCheck::Component(std::size_t number, std::string_view line) {
              "); both components are written");
 }
 
-void SourceCheck::Pins(std::size_t number, std::string_view line, std::string_view pins,
-                       std::size_t undotted) {
-  if (undotted != 0) PinsWithoutDot(number, line, pins);
-}
-
 void SourceCheck::PinsOutsideNet(std::size_t number, std::string_view line) {
   Report(SourceProblem::PinsOutsideNet, number,
          Quoted(line) +

@@ -38,7 +38,10 @@ class SourceCheck {
   DesignatorRegister& designators() { return designators_; }
   // A pin line of an open net: `pins` as WrittenPins answers it, `undotted`
   // as the pin writer counted it.
-  void Pins(std::size_t number, std::string_view line, std::string_view pins, std::size_t undotted);
+  void Pins(std::size_t number, std::string_view line, std::string_view pins,
+            std::size_t undotted) {
+    if (undotted != 0) PinsWithoutDot(number, line, pins);
+  }
   void PinsOutsideNet(std::size_t number, std::string_view line);
   void Finish();
 

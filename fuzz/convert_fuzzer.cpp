@@ -102,8 +102,10 @@ struct DesignatorCheck {
   }
 };
 
-// `line` stays valid until the check is finished.
-void CheckPinWriter(std::string_view line, DesignatorCheck& check) {
+// Checks the pin writer on `line` against the plain loop, and, with a
+// check, the designators it finds too; `line` stays valid until the check
+// is finished.
+void CheckPinWriter(std::string_view line, DesignatorCheck* check) {
   // Kept from one line to the next, so that a line allocates nothing.
   static std::string expected, out;
   std::size_t undotted = 0;
@@ -115,16 +117,11 @@ void CheckPinWriter(std::string_view line, DesignatorCheck& check) {
     return;
   }
   out.resize(netlist_line::PinLinesRoom(pins.size()));
-  const auto written = netlist_line::WritePinLines(pins, out.data());
+  const auto written = check ? netlist_line::WritePinLines(pins, out.data(), check->designators, 1)
+                             : netlist_line::WritePinLines(pins, out.data());
   const std::string_view lines(out.data(), static_cast<std::size_t>(written.end - out.data()));
   if (lines != expected || written.undotted != undotted) std::abort();
-  // Written again while finding the designators: the same lines.
-  const auto registered = netlist_line::WritePinLines(pins, out.data(), check.designators, 1);
-  if (std::string_view(out.data(), static_cast<std::size_t>(registered.end - out.data())) !=
-          expected ||
-      registered.undotted != undotted)
-    std::abort();
-  fuzz::AddPlainFirstPins(check.plain, check.seen, pins);
+  if (check) fuzz::AddPlainFirstPins(check->plain, check->seen, pins);
 }
 
 // One conversion of the netlist by `combination` (bits 0 to 2 the options,
@@ -168,27 +165,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string held;
   held.reserve(size);
   std::vector<std::string_view> lines;
+  // One combination of options per input, picked by its length: the
+  // fuzzer's mutations reach them all, and each input runs fast. Bit 3 also
+  // leaves the reports unheard: the target must not depend on them.
+  const int combination = static_cast<int>(size % 16);
+  const bool listening = (combination & 8) == 0;
   {
     MemorySource bytes(netlist);
     TextReader reader(bytes, kBuffer);
     std::string_view line;
+    // The pin writer that the conversion below does not use is checked line
+    // by line, so that each input tries both.
     DesignatorCheck designators;
     while (reader.ReadLine(line)) {
       const std::size_t at = held.size();
       held.append(line);
       lines.push_back(std::string_view(held).substr(at));
-      CheckPinWriter(lines.back(), designators);
+      CheckPinWriter(lines.back(), listening ? nullptr : &designators);
     }
     designators.Finish();
   }
-  // One combination of options per input, picked by its length: the
-  // fuzzer's mutations reach them all, and each input runs fast. Bit 3 also
-  // leaves the reports unheard: the target must not depend on them.
-  const int combination = static_cast<int>(size % 16);
   ConversionResult result;
   std::string prompts;
   const std::string target =
-      Convert(netlist, lines.size(), combination, (combination & 8) == 0, result, prompts);
+      Convert(netlist, lines.size(), combination, listening, result, prompts);
 
   Answers answers(netlist);
   std::string referencePrompts;
