@@ -30,8 +30,9 @@ void DesignatorRegister::Words::Resize(std::size_t slots) {
 
 void DesignatorRegister::Words::Insert(std::uint64_t word) {
   if (Contains(word)) return;
-  // Kept at most half full, so that a lookup ends soon.
-  if (2 * (count_ + 1) > slots_.size()) Resize(2 * slots_.size());
+  // Kept at most a quarter full: a pin whose word is not in its first slot
+  // costs more in a mispredicted probe than the room costs.
+  if (4 * (count_ + 1) > slots_.size()) Resize(2 * slots_.size());
   std::size_t at = SlotOf(word);
   while (slots_[at] != 0) at = (at + 1) & mask_;
   slots_[at] = word;
