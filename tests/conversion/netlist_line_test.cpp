@@ -100,6 +100,23 @@ TEST(PinLines, MatchThePlainLoop) {
   }
 }
 
+// The net name's end is looked for eight bytes at a time: names of every
+// length about that, ending the line or followed by a blank and more.
+TEST(NetLines, NetNameIsTheWordAfterTheMarker) {
+  for (std::size_t length = 1; length < 20; ++length) {
+    std::string name;
+    for (std::size_t at = 0; at < length; ++at) name += "N$1\xE9"[at % 4];
+    for (const std::string before : {" ", "   ", "\t", " \t "}) {
+      for (const std::string after : {"", " ", "\t", " X Y", "\tX"}) {
+        const std::string line = "*SIGNAL*" + before + name + after;
+        EXPECT_EQ(netlist_line::NetName(line), name) << '"' << line << '"';
+      }
+    }
+  }
+  EXPECT_EQ(netlist_line::NetName("*SIGNAL*"), "");
+  EXPECT_EQ(netlist_line::NetName("*SIGNAL*  \t "), "");
+}
+
 TEST(PinLines, WrittenPartOfTheLine) {
   using netlist_line::WrittenPins;
   EXPECT_EQ(WrittenPins(" U1.1 U2.3"), "U1.1 U2.3");
