@@ -6,17 +6,13 @@
 
 namespace ferrovane {
 
-namespace {
-
-std::uint64_t WordOf(std::string_view designator) {
+std::uint64_t DesignatorRegister::WordOf(std::string_view designator) {
   std::uint64_t bytes = 0;
-  if (designator.size() > DesignatorRegister::kShortLength) return 0;
+  if (designator.size() > kShortLength) return 0;
   for (std::size_t at = 0; at < designator.size(); ++at)
     bytes |= std::uint64_t{static_cast<unsigned char>(designator[at])} << (8 * at);
-  return DesignatorRegister::ShortWord(bytes, designator.size());
+  return ShortWord(bytes, designator.size());
 }
-
-}  // namespace
 
 void DesignatorRegister::Words::Resize(std::size_t slots) {
   std::vector<std::uint64_t> old = std::move(slots_);

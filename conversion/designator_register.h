@@ -24,6 +24,8 @@ class DesignatorRegister {
   static std::uint64_t ShortWord(std::uint64_t bytes, std::size_t length) {
     return length - 1 < kShortLength ? bytes | (std::uint64_t{length} << 56) : 0;
   }
+  // The ShortWord of `designator`, read byte by byte.
+  static std::uint64_t WordOf(std::string_view designator);
 
   // A component line's designator; answers the line it was declared on
   // before, or 0 when this is the first time.

@@ -11,6 +11,16 @@ std::string_view WordFrom(std::string_view line, std::size_t from) {
   return line.substr(begin, SkipWord(line, begin) - begin);
 }
 
+// The bytes of `word` that are blanks: the lowest bit set marks the first
+// one; bits above it may be set falsely.
+std::uint64_t Blanks(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHigh = kOnes << 7;
+  const std::uint64_t spaces = word ^ (kOnes * ' ');
+  const std::uint64_t tabs = word ^ (kOnes * '\t');
+  return (((spaces - kOnes) & ~spaces) | ((tabs - kOnes) & ~tabs)) & kHigh;
+}
+
 }  // namespace
 
 LineKind KindOfStarLine(std::string_view line) {
@@ -35,20 +45,6 @@ PartTypeParts SplitPartType(std::string_view partType) {
   if (at == std::string_view::npos) return {partType, {}};
   return {partType.substr(0, at), partType.substr(at + 1)};
 }
-
-namespace {
-
-// The bytes of `word` that are blanks: the lowest bit set marks the first
-// one; bits above it may be set falsely.
-std::uint64_t Blanks(std::uint64_t word) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHigh = kOnes << 7;
-  const std::uint64_t spaces = word ^ (kOnes * ' ');
-  const std::uint64_t tabs = word ^ (kOnes * '\t');
-  return (((spaces - kOnes) & ~spaces) | ((tabs - kOnes) & ~tabs)) & kHigh;
-}
-
-}  // namespace
 
 std::string_view NetName(std::string_view line) {
   // Every net comes here, so the name's end is looked for eight bytes at a

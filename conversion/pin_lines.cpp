@@ -47,7 +47,6 @@ struct PinScan {
 // No designators wanted: the writer alone.
 struct NoDesignators {
   static constexpr bool kWanted = false;
-  void Token(const char*, const char*, const char*) {}
 };
 
 // Tells the register the designator of every dotted pin token, with the
@@ -60,27 +59,30 @@ class RegisterDesignators {
       : designators_(designators), line_(line), pins_(pins) {}
 
   void Token(const char* token, const char* dot, const char* end) {
-    const auto length = static_cast<std::size_t>(dot - token);
-    std::uint64_t bytes = 0;
-    if (length - 1 < DesignatorRegister::kShortLength) {
-      // Eight bytes from the token, or the last eight of the pins shifted
-      // down when fewer are left; a line shorter than that goes byte by byte.
-      const std::size_t left = static_cast<std::size_t>(pins_.data() + pins_.size() - token);
-      if (left >= 8) {
-        bytes = LoadEight(token);
-      } else if (pins_.size() >= 8) {
-        bytes = LoadEight(pins_.data() + pins_.size() - 8) >> (8 * (8 - left));
-      } else {
-        for (std::size_t at = 0; at < length; ++at)
-          bytes |= std::uint64_t{static_cast<unsigned char>(token[at])} << (8 * at);
-      }
-      bytes &= (std::uint64_t{1} << (8 * length)) - 1;
-    }
-    designators_.Use({token, length}, DesignatorRegister::ShortWord(bytes, length),
-                     {token, static_cast<std::size_t>(end - token)}, line_);
+    const std::string_view designator(token, static_cast<std::size_t>(dot - token));
+    designators_.Use(designator, WordOf(designator), {token, static_cast<std::size_t>(end - token)},
+                     line_);
   }
 
  private:
+  // Eight bytes from the designator, or the last eight of the pins shifted
+  // down when fewer are left; a line shorter than that goes byte by byte.
+  std::uint64_t WordOf(std::string_view designator) const {
+    const std::size_t length = designator.size();
+    if (length - 1 >= DesignatorRegister::kShortLength) return 0;
+    const char* const end = pins_.data() + pins_.size();
+    const auto left = static_cast<std::size_t>(end - designator.data());
+    std::uint64_t bytes;
+    if (left >= 8) {
+      bytes = LoadEight(designator.data());
+    } else if (pins_.size() >= 8) {
+      bytes = LoadEight(end - 8) >> (8 * (8 - left));
+    } else {
+      return DesignatorRegister::WordOf(designator);
+    }
+    return DesignatorRegister::ShortWord(bytes & ((std::uint64_t{1} << (8 * length)) - 1), length);
+  }
+
   DesignatorRegister& designators_;
   std::size_t line_;
   std::string_view pins_;
@@ -195,10 +197,10 @@ void FindDesignators(std::string_view pins, Designators& designators) {
   while (at != end) {
     const char* const token = at;
     const char* dot = nullptr;
-    for (; at != end && *at != ' ' && *at != '\t'; ++at)
+    for (; at != end && !IsBlank(*at); ++at)
       if (*at == '.' && dot == nullptr) dot = at;
     if (dot != nullptr) designators.Token(token, dot, at);
-    while (at != end && (*at == ' ' || *at == '\t')) ++at;
+    while (at != end && IsBlank(*at)) ++at;
   }
 }
 #endif
