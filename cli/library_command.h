@@ -13,6 +13,7 @@ namespace ferrovane::cli {
 
 struct LibraryArguments {
   bool currentOnly = false;
+  bool pads = false;
   std::vector<std::string> files;
 };
 

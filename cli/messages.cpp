@@ -21,4 +21,8 @@ void WarningPrinter::Report(const SourceDiagnostic& diagnostic) {
   errors_ << ": warning: " << diagnostic.message << '\n';
 }
 
+void LibraryWarningPrinter::Report(const LibraryWarning& warning) {
+  errors_ << "ferrovane-cli: " << libraryName_ << ": warning: " << warning.message << '\n';
+}
+
 }  // namespace ferrovane::cli

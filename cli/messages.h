@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "conversion/source_diagnostics.h"
+#include "library/library_warnings.h"
 
 // Everything ferrovane-cli says on standard error starts with its name, GNU
 // style, so that scripts and editors can tell its lines from others.
@@ -29,6 +30,20 @@ class WarningPrinter final : public SourceDiagnostics {
   std::ostream& errors_;
   std::string sourceName_;
   bool quiet_;
+};
+
+// Prints the footprints a library lists without their drawing:
+//   ferrovane-cli: LIB.LIB: warning: footprint "DIP14" runs past the end of the file; ...
+class LibraryWarningPrinter final : public LibraryWarnings {
+ public:
+  LibraryWarningPrinter(std::ostream& errors, std::string libraryName)
+      : errors_(errors), libraryName_(std::move(libraryName)) {}
+
+  void Report(const LibraryWarning& warning) override;
+
+ private:
+  std::ostream& errors_;
+  std::string libraryName_;
 };
 
 }  // namespace ferrovane::cli

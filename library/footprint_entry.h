@@ -15,6 +15,8 @@ struct FootprintEntry {
   FootprintEntry() = default;
   // A bare name, as typed or as read from a library without an index.
   FootprintEntry(std::string entryName) : name(std::move(entryName)) {}  // NOLINT: implicit
+  // So that a literal name is an entry too, as a std::string is.
+  FootprintEntry(const char* entryName) : name(entryName) {}  // NOLINT: implicit
   FootprintEntry(std::string entryName, std::shared_ptr<const Footprint> entryFootprint)
       : name(std::move(entryName)), fromIndex(true), footprint(std::move(entryFootprint)) {}
 

@@ -5,20 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "library/footprint_entry.h"
+
 namespace ferrovane {
 
-// The footprint names offered for every component, with the current
-// footprint text. Entries are 8-bit strings in the order they were added,
-// duplicates allowed. The desktop program keeps them in the footprint
-// dialog's combo box, so the reader works in whole lists: it takes them
-// once, and hands the sorted and pruned list back in one piece.
+// The footprint entries offered for every component, with the current
+// footprint text. Entries are 8-bit names, each with the footprint behind it
+// where one is known, in the order they were added, duplicates allowed. The
+// desktop program keeps them in the footprint dialog's combo box, so the
+// reader works in whole lists: it takes them once, and hands the sorted and
+// pruned list back in one piece.
 class FootprintList {
  public:
   virtual ~FootprintList() = default;
 
-  virtual std::vector<std::string> Entries() const = 0;
+  virtual std::vector<FootprintEntry> Entries() const = 0;
   // Takes the entries by value, so a caller done with them moves them.
-  virtual void ReplaceEntries(std::vector<std::string> entries) = 0;
+  virtual void ReplaceEntries(std::vector<FootprintEntry> entries) = 0;
 
   virtual std::string CurrentText() const = 0;
   virtual void SetCurrentText(const std::string& text) = 0;
@@ -27,8 +30,10 @@ class FootprintList {
 // The list in a plain container, for the command-line companion and tests.
 class MemoryFootprintList final : public FootprintList {
  public:
-  std::vector<std::string> Entries() const override { return entries_; }
-  void ReplaceEntries(std::vector<std::string> entries) override { entries_ = std::move(entries); }
+  std::vector<FootprintEntry> Entries() const override { return entries_; }
+  void ReplaceEntries(std::vector<FootprintEntry> entries) override {
+    entries_ = std::move(entries);
+  }
 
   std::string CurrentText() const override { return currentText_; }
   void SetCurrentText(const std::string& text) override { currentText_ = text; }
@@ -36,7 +41,14 @@ class MemoryFootprintList final : public FootprintList {
   // For tests, fuzzers and benchmarks, which fill and measure a list without
   // copying it.
   std::size_t Count() const { return entries_.size(); }
-  void AppendEntries(std::vector<std::string> entries) {
+  const std::vector<FootprintEntry>& View() const { return entries_; }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    names.reserve(entries_.size());
+    for (const auto& entry : entries_) names.push_back(entry.name);
+    return names;
+  }
+  void AppendEntries(std::vector<FootprintEntry> entries) {
     if (entries_.empty()) {
       entries_ = std::move(entries);
       return;
@@ -46,7 +58,7 @@ class MemoryFootprintList final : public FootprintList {
   }
 
  private:
-  std::vector<std::string> entries_;
+  std::vector<FootprintEntry> entries_;
   std::string currentText_;
 };
 

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <string_view>
 
 #include "library/footprint_library.h"
+#include "library/library_index.h"
 #include "platform/block_reader.h"
 #include "platform/file.h"
 #include "platform/io_error.h"
@@ -11,10 +13,9 @@ namespace ferrovane {
 
 namespace {
 
-// An Autotrax library is a 16-byte header and 32-byte records; a record's
-// name field is 12 bytes at offset 3. The block whose first byte is a CR is
-// the last one read.
-constexpr std::size_t kHeaderSize = 16;
+// A library without Autotrax's header is read as a 16-byte header and
+// 32-byte records; a record's name field is 12 bytes at offset 3. The block
+// whose first byte is a CR is the last one read.
 constexpr std::size_t kRecordSize = 32;
 constexpr std::size_t kNameOffset = 3;
 constexpr std::size_t kNameSize = 12;
@@ -25,6 +26,13 @@ constexpr char kLastBlock = 13;
 // out.
 constexpr std::size_t kMaxRecords = 1 << 20;
 
+// What one read found: the entries to append, and the footprints among them
+// whose records are damaged.
+struct LibraryContents {
+  std::vector<FootprintEntry> entries;
+  std::vector<LibraryWarning> warnings;
+};
+
 // Zero bytes are turned into spaces before a block is looked at, which pads
 // every name to its full 12 characters.
 template <std::size_t N>
@@ -33,10 +41,8 @@ void ReadBlock(BlockReader& reader, std::array<char, N>& block) {
   std::replace(block.begin(), block.end(), '\0', ' ');
 }
 
-void ReadNames(BlockReader& reader, const std::string& name, std::vector<std::string>& names) {
-  std::array<char, kHeaderSize> header;
-  ReadBlock(reader, header);
-  char first = header[0];
+void ReadNames(BlockReader& reader, char first, const std::string& name,
+               std::vector<FootprintEntry>& names) {
   std::array<char, kRecordSize> record;
   while (first != kLastBlock) {
     if (names.size() == kMaxRecords)
@@ -44,22 +50,21 @@ void ReadNames(BlockReader& reader, const std::string& name, std::vector<std::st
                       "holds more than " + std::to_string(kMaxRecords) +
                           " records without its last one; no footprint library is that large");
     ReadBlock(reader, record);
-    names.emplace_back(record.data() + kNameOffset, kNameSize);
+    names.emplace_back(std::string(record.data() + kNameOffset, kNameSize));
     first = record[0];
   }
 }
 
 // Every name up to the closing block. When the library ends early, the
 // names before the failing block are appended to the list as they are.
-std::vector<std::string> TakeNames(ByteSource& bytes, const std::string& name,
-                                   FootprintList& list) {
-  std::vector<std::string> names;
-  BlockReader reader(bytes, name);
+std::vector<FootprintEntry> TakeNames(BlockReader& reader, char first, const std::string& name,
+                                      FootprintList& list) {
+  std::vector<FootprintEntry> names;
   try {
-    ReadNames(reader, name, names);
+    ReadNames(reader, first, name, names);
   } catch (const IoError&) {
     if (!names.empty()) {
-      std::vector<std::string> entries = list.Entries();
+      std::vector<FootprintEntry> entries = list.Entries();
       entries.insert(entries.end(), std::make_move_iterator(names.begin()),
                      std::make_move_iterator(names.end()));
       list.ReplaceEntries(std::move(entries));
@@ -69,36 +74,74 @@ std::vector<std::string> TakeNames(ByteSource& bytes, const std::string& name,
   return names;
 }
 
+// The whole file, as far as an index can reach, then its footprints. Nothing
+// reaches the list before the index and every slot in use are known sound.
+LibraryContents TakeIndexed(BlockReader& reader, std::string_view header, const std::string& name) {
+  std::string data(header);
+  data.resize(kMaxIndexedLibrarySize);
+  const std::size_t read =
+      reader.ReadAvailable(data.data() + header.size(), data.size() - header.size());
+  data.resize(header.size() + read);
+  LibraryContents contents;
+  contents.entries = ReadLibraryIndex(data, name, contents.warnings);
+  return contents;
+}
+
+LibraryContents TakeLibrary(ByteSource& bytes, const std::string& name, FootprintList& list) {
+  BlockReader reader(bytes, name);
+  std::array<char, kLibraryHeaderSize> header;
+  reader.ReadBlock(header.data(), header.size());
+  const std::string_view raw(header.data(), header.size());
+  if (IsIndexedLibraryHeader(raw)) return TakeIndexed(reader, raw, name);
+  // Only the header's first byte is looked at, after its zeros became spaces.
+  const char first = header[0] == '\0' ? ' ' : header[0];
+  return {TakeNames(reader, first, name, list), {}};
+}
+
 // The whole list is ordered and pruned here and handed back once: the combo
 // box that holds it in the desktop program rebuilds its items on every change.
-void AppendAndOrder(std::vector<std::string> names, FootprintList& list, ProgressSink& progress) {
-  std::vector<std::string> entries = list.Entries();
-  entries.insert(entries.end(), std::make_move_iterator(names.begin()),
-                 std::make_move_iterator(names.end()));
-  list.SetCurrentText(entries.empty() ? std::string() : entries.front());
+void AppendAndOrder(LibraryContents contents, FootprintList& list, ProgressSink& progress,
+                    LibraryWarnings& warnings) {
+  std::vector<FootprintEntry> entries = list.Entries();
+  entries.insert(entries.end(), std::make_move_iterator(contents.entries.begin()),
+                 std::make_move_iterator(contents.entries.end()));
+  list.SetCurrentText(entries.empty() ? std::string() : entries.front().name);
   SortFootprintList(entries, progress);
   PruneFootprintList(entries);
   list.ReplaceEntries(std::move(entries));
+  for (const LibraryWarning& warning : contents.warnings) warnings.Report(warning);
 }
 
 }  // namespace
 
 void ReadFootprintLibrary(ByteSource& bytes, const std::string& name, FootprintList& list,
-                          ProgressSink& progress) {
-  AppendAndOrder(TakeNames(bytes, name, list), list, progress);
+                          ProgressSink& progress, LibraryWarnings& warnings) {
+  AppendAndOrder(TakeLibrary(bytes, name, list), list, progress, warnings);
 }
 
-void ReadFootprintLibrary(const std::string& fileName, FootprintList& list,
+void ReadFootprintLibrary(ByteSource& bytes, const std::string& name, FootprintList& list,
                           ProgressSink& progress) {
-  std::vector<std::string> names;
+  NoLibraryWarnings warnings;
+  ReadFootprintLibrary(bytes, name, list, progress, warnings);
+}
+
+void ReadFootprintLibrary(const std::string& fileName, FootprintList& list, ProgressSink& progress,
+                          LibraryWarnings& warnings) {
+  LibraryContents contents;
   {
     // Read only: the reader never writes, and libraries are often read-only.
     // The file is closed before the list is ordered.
     File file = File::OpenForReading(fileName);
-    names = TakeNames(file, fileName, list);
+    contents = TakeLibrary(file, fileName, list);
     file.Close();
   }
-  AppendAndOrder(std::move(names), list, progress);
+  AppendAndOrder(std::move(contents), list, progress, warnings);
+}
+
+void ReadFootprintLibrary(const std::string& fileName, FootprintList& list,
+                          ProgressSink& progress) {
+  NoLibraryWarnings warnings;
+  ReadFootprintLibrary(fileName, list, progress, warnings);
 }
 
 }  // namespace ferrovane

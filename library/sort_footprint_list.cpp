@@ -31,7 +31,7 @@ std::uint64_t KeyPrefix(std::string_view key) {
 
 }  // namespace
 
-void SortFootprintList(std::vector<std::string>& entries, ProgressSink& progress) {
+void SortFootprintList(std::vector<FootprintEntry>& entries, ProgressSink& progress) {
   const std::size_t count = entries.size();
   progress.Show(static_cast<int>(count));
   if (count > 0) {
@@ -44,7 +44,7 @@ void SortFootprintList(std::vector<std::string>& entries, ProgressSink& progress
     std::vector<SortItem> items(count);
     for (std::size_t i = 0; i < count; ++i) {
       const std::size_t begin = keys.size();
-      collation.AppendSortKey(entries[i], keys);
+      collation.AppendSortKey(entries[i].name, keys);
       items[i] = {0, begin, keys.size(), i};
       if ((i + 1) % step == 0) progress.SetPosition(static_cast<int>(i + 1));
     }
@@ -62,7 +62,7 @@ void SortFootprintList(std::vector<std::string>& entries, ProgressSink& progress
       return item.index != static_cast<std::size_t>(&item - items.data());
     });
     if (moved) {
-      std::vector<std::string> sorted;
+      std::vector<FootprintEntry> sorted;
       sorted.reserve(count);
       for (const auto& item : items) sorted.push_back(std::move(entries[item.index]));
       entries = std::move(sorted);

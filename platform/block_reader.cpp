@@ -1,5 +1,6 @@
 #include "platform/block_reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -26,6 +27,22 @@ void BlockReader::ReadBlock(char* block, std::size_t size) {
     block += count;
     size -= count;
   }
+}
+
+std::size_t BlockReader::ReadAvailable(char* block, std::size_t size) {
+  std::size_t read = 0;
+  while (read < size) {
+    if (begin_ == end_) {
+      begin_ = 0;
+      end_ = bytes_.ReadSome(buffer_.get(), capacity_);
+      if (end_ == 0) break;
+    }
+    const std::size_t count = std::min(size - read, end_ - begin_);
+    std::memcpy(block + read, buffer_.get() + begin_, count);
+    begin_ += count;
+    read += count;
+  }
+  return read;
 }
 
 }  // namespace ferrovane

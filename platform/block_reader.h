@@ -15,6 +15,9 @@ class BlockReader {
   BlockReader(ByteSource& bytes, std::string name, std::size_t bufferSize = 64 * 1024);
 
   void ReadBlock(char* block, std::size_t size);
+  // Reads up to `size` bytes; fewer only where the data ends. Answers how
+  // many were read.
+  std::size_t ReadAvailable(char* block, std::size_t size);
 
  private:
   ByteSource& bytes_;

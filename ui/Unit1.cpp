@@ -166,7 +166,9 @@ void TForm1::ReadLibrary1Click() {
     if (!ShowFileDialog(OpenDialog1, 1, QStringLiteral("Choose Component library"),
                         kLibraryExtension, openChosen_, library))
       return;
-    ferrovane::ReadFootprintLibrary(library, Form2->footprintList(), progress_);
+    ferrovane::ui::LibraryWarningList warnings;
+    ferrovane::ReadFootprintLibrary(library, Form2->footprintList(), progress_, warnings);
+    ferrovane::ui::ShowLibraryWarnings(this, warnings);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QStringListModel>
 
+#include "library/footprint_library.h"
 #include "ui/text_codec.h"
 
 namespace ferrovane::ui {
@@ -12,18 +13,11 @@ ComboBoxFootprintList::ComboBoxFootprintList(QComboBox* comboBox)
   comboBox_->setModel(model_);
 }
 
-std::vector<std::string> ComboBoxFootprintList::Entries() const {
-  const QStringList items = model_->stringList();
-  std::vector<std::string> entries;
-  entries.reserve(static_cast<std::size_t>(items.size()));
-  for (const QString& item : items) entries.push_back(ToBytes(item));
-  return entries;
-}
-
-void ComboBoxFootprintList::ReplaceEntries(std::vector<std::string> entries) {
+void ComboBoxFootprintList::ReplaceEntries(std::vector<FootprintEntry> entries) {
   QStringList items;
   items.reserve(static_cast<qsizetype>(entries.size()));
-  for (const auto& entry : entries) items.append(ToQString(entry));
+  for (const auto& entry : entries) items.append(ToQString(entry.name));
+  entries_ = std::move(entries);
   SetItems(items);
 }
 
@@ -34,8 +28,18 @@ void ComboBoxFootprintList::SetCurrentText(const std::string& text) {
 }
 
 void ComboBoxFootprintList::Clear() {
+  entries_.clear();
   SetItems({});
   comboBox_->setEditText(QString());
+}
+
+const Footprint* ComboBoxFootprintList::FootprintAt(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= entries_.size()) return nullptr;
+  return entries_[static_cast<std::size_t>(row)].footprint.get();
+}
+
+const Footprint* ComboBoxFootprintList::FootprintNamed(std::string_view name) const {
+  return FindFootprint(entries_, name);
 }
 
 void ComboBoxFootprintList::SetItems(const QStringList& items) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <string_view>
 
 #include "library/footprint_list.h"
 
@@ -9,17 +10,18 @@ class QStringListModel;
 
 namespace ferrovane::ui {
 
-// The footprint list kept in a combo box: its items are the entries, its
-// edit text the current footprint text. The items live in a string list
+// The footprint list kept in a combo box: its items are the entries' names,
+// its edit text the current footprint text. The items live in a string list
 // model, so a whole library read is one model reset, whatever the list's
-// length. The edit text is kept across such
-// resets: it is the user's, and changes only when set.
+// length; the entries, with the footprints behind them, are kept alongside,
+// row for row. The edit text is kept across such resets: it is the user's,
+// and changes only when set.
 class ComboBoxFootprintList final : public FootprintList {
  public:
   explicit ComboBoxFootprintList(QComboBox* comboBox);
 
-  std::vector<std::string> Entries() const override;
-  void ReplaceEntries(std::vector<std::string> entries) override;
+  std::vector<FootprintEntry> Entries() const override { return entries_; }
+  void ReplaceEntries(std::vector<FootprintEntry> entries) override;
 
   std::string CurrentText() const override;
   void SetCurrentText(const std::string& text) override;
@@ -27,11 +29,19 @@ class ComboBoxFootprintList final : public FootprintList {
   // Empties the list and the text.
   void Clear();
 
+  // The footprint behind the combo box's item `row`; null for a row without
+  // a drawing, or no such row.
+  const Footprint* FootprintAt(int row) const;
+  // The footprint behind a name as the converter takes it (up to its first
+  // space, ASCII case ignored); null for a name no entry with a drawing has.
+  const Footprint* FootprintNamed(std::string_view name) const;
+
  private:
   void SetItems(const QStringList& items);
 
   QComboBox* comboBox_;
   QStringListModel* model_;
+  std::vector<FootprintEntry> entries_;
 };
 
 }  // namespace ferrovane::ui

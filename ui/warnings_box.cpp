@@ -34,14 +34,41 @@ QString SourceWarnings::Text() const {
   return text;
 }
 
-void ShowSourceWarnings(QWidget* parent, const SourceWarnings& warnings) {
-  if (warnings.total() == 0) return;
-  QMessageBox box(QMessageBox::Information, QString::fromLatin1(kApplicationTitle), warnings.Text(),
+namespace {
+
+void ShowWarningsBox(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Information, QString::fromLatin1(kApplicationTitle), text,
                   QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("WarningsBox"));
-  // Source lines may hold "<" and "&": never rich text.
+  // Source lines and footprint names may hold "<" and "&": never rich text.
   box.setTextFormat(Qt::PlainText);
   box.exec();
+}
+
+}  // namespace
+
+void ShowSourceWarnings(QWidget* parent, const SourceWarnings& warnings) {
+  if (warnings.total() == 0) return;
+  ShowWarningsBox(parent, warnings.Text());
+}
+
+void LibraryWarningList::Report(const LibraryWarning& warning) {
+  ++total_;
+  if (first_.size() < kShown) first_.push_back(warning);
+}
+
+QString LibraryWarningList::Text() const {
+  QString text = total_ == 1 ? QStringLiteral("The library drew a warning:\n")
+                             : QStringLiteral("The library drew %1 warnings:\n").arg(total_);
+  for (const auto& shown : first_) text += QLatin1Char('\n') + ToQString(shown.message);
+  if (total_ > first_.size())
+    text += QStringLiteral("\n\nand %1 more.").arg(total_ - first_.size());
+  return text;
+}
+
+void ShowLibraryWarnings(QWidget* parent, const LibraryWarningList& warnings) {
+  if (warnings.total() == 0) return;
+  ShowWarningsBox(parent, warnings.Text());
 }
 
 }  // namespace ferrovane::ui

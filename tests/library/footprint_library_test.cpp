@@ -57,7 +57,7 @@ TEST_P(ReadFootprintLibraryCase, FillsTheList) {
   const auto& c = GetParam();
   MemorySource bytes(c.bytes);
   MemoryFootprintList list;
-  list.AppendEntries(c.before);
+  list.AppendEntries({c.before.begin(), c.before.end()});
   list.SetCurrentText("typed");
   RecordingProgress progress;
 
@@ -72,7 +72,7 @@ TEST_P(ReadFootprintLibraryCase, FillsTheList) {
     EXPECT_EQ(error.fileName(), "TRAXSTD.LIB");
     EXPECT_TRUE(progress.events.empty()) << "the bar was shown on a failed read";
   }
-  EXPECT_EQ(list.Entries(), c.after);
+  EXPECT_EQ(list.Names(), c.after);
   EXPECT_EQ(list.CurrentText(), c.currentText);
 }
 
@@ -120,7 +120,7 @@ TEST(ReadFootprintLibrary, ProgressShownForTheSortAndHidden) {
   EXPECT_GE(progress.positions, 1);
   EXPECT_EQ(progress.last, 300);
 
-  Names empty;
+  std::vector<FootprintEntry> empty;
   RecordingProgress emptyProgress;
   SortFootprintList(empty, emptyProgress);
   EXPECT_EQ(emptyProgress.events, (Names{"show 0", "hide"}));
@@ -137,7 +137,7 @@ TEST(ReadFootprintLibrary, ReadTwiceListsTwiceAndReadOnlyFileIsRead) {
   NoProgress progress;
   ReadFootprintLibrary(path, list, progress);
   ReadFootprintLibrary(path, list, progress);
-  EXPECT_EQ(list.Entries(), PaddedAll({"DIP8", "DIP8", "SO8", "SO8"}));
+  EXPECT_EQ(list.Names(), PaddedAll({"DIP8", "DIP8", "SO8", "SO8"}));
   EXPECT_EQ(list.CurrentText(), Padded("DIP8"));
 }
 
@@ -158,7 +158,7 @@ TEST(ReadFootprintLibrary, UnopenableFilesLeaveTheListAlone) {
     } catch (const IoError& error) {
       EXPECT_EQ(error.code(), c.code) << c.path;
     }
-    EXPECT_EQ(list.Entries(), Names{Padded("SO8")});
+    EXPECT_EQ(list.Names(), Names{Padded("SO8")});
     EXPECT_EQ(list.CurrentText(), "typed");
   }
 }
