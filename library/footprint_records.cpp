@@ -79,8 +79,8 @@ FootprintTrack ReadTrack(const Record& r) {
 }
 
 FootprintString ReadString(const Record& r, const Record& text) {
-  return {r.Layer(), r.Signed16(2), r.Signed16(4), r.Unsigned16(6), r.Byte(8), r.Byte(9),
-          text.Text()};
+  return {r.Layer(), r.Signed16(2), r.Signed16(4), r.Unsigned16(6),
+          r.Byte(8), r.Byte(9),     text.Text()};
 }
 
 FootprintVia ReadVia(const Record& r) {
@@ -90,8 +90,7 @@ FootprintVia ReadVia(const Record& r) {
 // Walks the records from the footprint's first on, one primitive at a time.
 class RecordCursor {
  public:
-  RecordCursor(std::string_view data, std::size_t firstRecord)
-      : data_(data), next_(firstRecord) {}
+  RecordCursor(std::string_view data, std::size_t firstRecord) : data_(data), next_(firstRecord) {}
 
   std::optional<Record> Next() {
     if (next_ >= data_.size() / kRecordSize) return std::nullopt;

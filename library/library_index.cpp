@@ -78,14 +78,17 @@ std::vector<FootprintEntry> ReadLibraryIndex(std::string_view data, const std::s
     if (firstRecord < kFirstDataRecord)
       RefuseSlot(fileName, k, name,
                  "begins at record " + std::to_string(firstRecord) + ", inside the index");
-    if (firstRecord * kRecordSize >= data.size())
+    // A footprint may begin just past the last record: one without
+    // primitives needs none, and the primitives of any other run past the end.
+    if (firstRecord * kRecordSize > data.size())
       RefuseSlot(fileName, k, name,
                  "begins at record " + std::to_string(firstRecord) + ", past the end of the file");
     std::string damage;
-    auto footprint = ReadFootprintRecords({data, firstRecord, Unsigned16(slot, kCountOffset)},
-                                          name, damage);
+    auto footprint =
+        ReadFootprintRecords({data, firstRecord, Unsigned16(slot, kCountOffset)}, name, damage);
     if (!footprint)
-      found.push_back({name, "footprint \"" + name + "\" " + damage + "; it is listed without its drawing"});
+      found.push_back(
+          {name, "footprint \"" + name + "\" " + damage + "; it is listed without its drawing"});
     std::string padded = name + std::string(kNameSize - name.size(), ' ');
     entries.emplace_back(std::move(padded), std::move(footprint));
   }

@@ -13,7 +13,10 @@ namespace ferrovane {
 // and "PCB 4 LIBRARY", then an index of 200 slots of 32 bytes, then the
 // footprints' primitives in 16-byte records from record 401 on.
 inline constexpr std::size_t kLibraryHeaderSize = 16;
-inline constexpr std::string_view kIndexedLibraryHeader{"\0\0\x0D" "PCB 4 LIBRARY", 16};
+inline constexpr std::string_view kIndexedLibraryHeader{
+    "\0\0\x0D"
+    "PCB 4 LIBRARY",
+    16};
 
 bool IsIndexedLibraryHeader(std::string_view header);
 

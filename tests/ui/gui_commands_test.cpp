@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "gui_fixture.h"
+#include "support/autotrax_library.h"
 #include "support/cli_runner.h"
 #include "support/library_files.h"
 #include "support/sample_netlist.h"
@@ -645,6 +646,62 @@ TEST_F(GuiCommands, LibraryEndingPartwayShowsTheErrorAndKeepsTheNamesUnsorted) {
   EXPECT_EQ(Form2->ComboBox1->currentText(), "ComboBox1");
   EXPECT_FALSE(Form1->ProgressBar1->isVisible());
   EXPECT_EQ(Form1->ProgressBar1->maximum(), 100) << "the bar was never shown";
+}
+
+// A library as Autotrax writes it: the list holds the footprints in use and
+// nothing else, each with its drawing, and a footprint whose records are
+// damaged is told in one box after the read.
+TEST_F(GuiCommands, ReadLibraryOfAnIndexListsTheFootprintsInUse) {
+  test::AutotraxLibrary indexed;
+  Footprint dip{"DIP14"};
+  for (int pin = 1; pin <= 14; ++pin)
+    dip.pads.push_back({layer::kMultiLayer, 0, pin * 100, 60, 60, 32, 1, 0, std::to_string(pin)});
+  Footprint smd{"SO8"};
+  smd.pads.push_back({layer::kTop, 0, 0, 24, 60, 0, 2, 0, "1"});
+  smd.strings.push_back({layer::kTopOverlay, 0, 0, 60, 8, 0, "B"});
+  indexed.Add(3, smd);
+  indexed.Add(0, dip);
+  indexed.Placeholder(1);
+  indexed.Add(2, Footprint{"GONE"});
+  indexed.Delete(2);
+  indexed.SetSlot(5, "BROKEN", 6, 2, indexed.AppendRecords(test::TrackRecord({})));
+  test::WriteBytes(library, indexed.Bytes());
+
+  ModalScript script;
+  script.Then(ChooseFile(library)).Then([](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr) << "no warnings box, but " << modal->objectName().toStdString();
+    EXPECT_EQ(box->objectName(), "WarningsBox");
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    EXPECT_EQ(box->text(),
+              "The library drew a warning:\n\nfootprint \"BROKEN\" runs past the end of the "
+              "file; it is listed without its drawing");
+    test::PressKey(box, Qt::Key_Return);
+  });
+  script.Run(ReadLibraryCommand);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(script.unexpected(), 0);
+  EXPECT_EQ(Items(), (QStringList{"BROKEN      ", "DIP14       ", "SO8         "}));
+  EXPECT_EQ(Form2->ComboBox1->currentText(), "DIP14       ");
+
+  const auto& list = Form2->footprintList();
+  EXPECT_EQ(list.FootprintAt(0), nullptr);
+  ASSERT_NE(list.FootprintAt(1), nullptr);
+  EXPECT_EQ(*list.FootprintAt(1), dip);
+  EXPECT_EQ(list.FootprintAt(3), nullptr);
+  EXPECT_EQ(list.FootprintNamed("so8"), list.FootprintAt(2));
+  EXPECT_EQ(*list.FootprintNamed("so8"), smd);
+
+  // A second read that has nothing to tell shows no box.
+  test::WriteBytes(library, test::LibraryBytes({"AXIAL0.4"}));
+  ModalScript quiet;
+  quiet.Then(ChooseFile(library));
+  quiet.Run(ReadLibraryCommand);
+  EXPECT_TRUE(quiet.Finished());
+  EXPECT_EQ(quiet.unexpected(), 0);
+  EXPECT_EQ(Items().size(), 4);
+  EXPECT_EQ(list.FootprintNamed("AXIAL0.4"), nullptr) << "a bare name has no drawing";
+  EXPECT_EQ(list.FootprintNamed("dip14"), list.FootprintAt(2));
 }
 
 }  // namespace
