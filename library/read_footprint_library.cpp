@@ -77,11 +77,17 @@ std::vector<FootprintEntry> TakeNames(BlockReader& reader, char first, const std
 // The whole file, as far as an index can reach, then its footprints. Nothing
 // reaches the list before the index and every slot in use are known sound.
 LibraryContents TakeIndexed(BlockReader& reader, std::string_view header, const std::string& name) {
+  // Read in steps, so that a small library never takes room for the largest.
+  constexpr std::size_t kStep = 64 * 1024;
   std::string data(header);
-  data.resize(kMaxIndexedLibrarySize);
-  const std::size_t read =
-      reader.ReadAvailable(data.data() + header.size(), data.size() - header.size());
-  data.resize(header.size() + read);
+  for (;;) {
+    const std::size_t had = data.size();
+    const std::size_t wanted = std::min(kStep, kMaxIndexedLibrarySize - had);
+    data.resize(had + wanted);
+    const std::size_t read = reader.ReadAvailable(data.data() + had, wanted);
+    data.resize(had + read);
+    if (read < wanted || data.size() == kMaxIndexedLibrarySize) break;
+  }
   LibraryContents contents;
   contents.entries = ReadLibraryIndex(data, name, contents.warnings);
   return contents;

@@ -29,7 +29,8 @@ Footprint Dip8() {
     dip.pads.push_back({layer::kMultiLayer, left ? 0 : 300, left ? -100 * i : -100 * (7 - i), 60,
                         60, 32, i == 0 ? 2 : 1, 0, std::to_string(i + 1)});
   }
-  dip.tracks = {{layer::kTopOverlay, -50, 50, 350, 50, 10}, {layer::kTopOverlay, -50, -350, 350, -350, 10}};
+  dip.tracks = {{layer::kTopOverlay, -50, 50, 350, 50, 10},
+                {layer::kTopOverlay, -50, -350, 350, -350, 10}};
   dip.arcs = {{layer::kTopOverlay, 150, 50, 25, 0x3, 10}};
   dip.strings = {{layer::kTopOverlay, -50, 100, 60, 8, 0, "U?"}};
   return dip;
@@ -140,12 +141,19 @@ TEST(IndexedLibrary, TwelveCharacterNameReadTwiceIsKeptTwice) {
 
 TEST(IndexedLibrary, PruneKeepsIndexNamesByTheirFirstByte) {
   AutotraxLibrary library;
-  const Names names = {"GOOD", " LEADING", "\x01" "CTRL", "\xE9TOILE", "\x7F" "DEL"};
+  const Names names = {"GOOD", " LEADING",
+                       "\x01"
+                       "CTRL",
+                       "\xE9TOILE",
+                       "\x7F"
+                       "DEL"};
   for (int slot = 0; slot < static_cast<int>(names.size()); ++slot)
     library.Add(slot, Named(Footprint{}, names[static_cast<std::size_t>(slot)]));
   Read read;
   ReadInto(read, library.Bytes());
-  EXPECT_EQ(read.list.Names(), (Names{Padded("\x7F" "DEL"), Padded("GOOD")}));
+  EXPECT_EQ(read.list.Names(), (Names{Padded("\x7F"
+                                             "DEL"),
+                                      Padded("GOOD")}));
   EXPECT_EQ(read.list.CurrentText(), Padded("GOOD"));
 }
 

@@ -36,7 +36,9 @@ class RecordBytes {
 }  // namespace
 
 AutotraxLibrary::AutotraxLibrary()
-    : bytes_(std::string("\0\0\x0D" "PCB 4 LIBRARY", kHeaderSize) +
+    : bytes_(std::string("\0\0\x0D"
+                         "PCB 4 LIBRARY",
+                         kHeaderSize) +
              std::string(kSlots * kSlotSize, '\0')) {
   for (int slot = 0; slot < kSlots; ++slot) SetSlot(slot, "", 0, 0xFFFF, 0xFFFF);
 }
@@ -49,9 +51,9 @@ int AutotraxLibrary::Add(int slot, const Footprint& footprint) {
   for (const auto& fill : footprint.fills) records += FillRecord(fill);
   for (const auto& string : footprint.strings) records += StringRecords(string);
   for (const auto& via : footprint.vias) records += ViaRecord(via);
-  const int count = static_cast<int>(footprint.pads.size() + footprint.tracks.size() +
-                                     footprint.arcs.size() + footprint.fills.size() +
-                                     footprint.strings.size() + footprint.vias.size());
+  const int count =
+      static_cast<int>(footprint.pads.size() + footprint.tracks.size() + footprint.arcs.size() +
+                       footprint.fills.size() + footprint.strings.size() + footprint.vias.size());
   const int first = AppendRecords(records);
   SetSlot(slot, footprint.name, static_cast<int>(footprint.name.size()), count, first);
   return first;
