@@ -704,5 +704,22 @@ TEST_F(GuiCommands, ReadLibraryOfAnIndexListsTheFootprintsInUse) {
   EXPECT_EQ(list.FootprintNamed("dip14"), list.FootprintAt(2));
 }
 
+TEST_F(GuiCommands, DamagedIndexShowsTheErrorAndLeavesTheList) {
+  ReadLibrary();
+  test::AutotraxLibrary damaged;
+  damaged.Add(0, Footprint{"DIP14"});
+  damaged.SetSlot(1, "SO8", 0, 0, 401);
+  test::WriteBytes(library, damaged.Bytes());
+  ModalScript script;
+  script.Then(ChooseFile(library))
+      .Then(ExpectErrorBox("footprint \"SO8\" (index slot 2) has a name length of 0, not 1 to 12; "
+                           "the library is damaged.\n" +
+                           library));
+  script.Run(ReadLibraryCommand);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(Items(), (QStringList{"AXIAL0.4    ", "DIP14       ", "so8         "}));
+  EXPECT_EQ(Form2->ComboBox1->currentText(), "so8         ");
+}
+
 }  // namespace
 }  // namespace ferrovane
