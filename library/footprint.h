@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ferrovane {
@@ -85,6 +86,9 @@ struct FootprintVia {
 };
 
 struct Footprint {
+  Footprint() = default;
+  explicit Footprint(std::string footprintName) : name(std::move(footprintName)) {}
+
   std::string name;  // as the index holds it, without padding
   std::vector<FootprintPad> pads;
   std::vector<FootprintTrack> tracks;
