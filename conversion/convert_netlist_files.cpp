@@ -87,7 +87,7 @@ void RefuseSameFile(const NetlistSource& source, const NetlistTarget& target,
 
 ConversionResult ConvertNetlistFiles(const NetlistFileConversion& conversion,
                                      FootprintChooser& chooser, SourceDiagnostics& diagnostics) {
-  RefuseSameFile(conversion.source, conversion.target);
+  RefuseSameFile(conversion.source, conversion.target, conversion.sameFileMessage);
   return ConvertInPlace(conversion, chooser, diagnostics);
 }
 

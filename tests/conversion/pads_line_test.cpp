@@ -1,4 +1,4 @@
-#include "conversion/netlist_line.h"
+#include "conversion/pads_line.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "conversion/designator_register.h"
-#include "conversion/pin_lines.h"
 #include "reference/reference_designators.h"
 #include "reference/reference_pins.h"
 
@@ -24,48 +23,53 @@ struct Written {
   std::vector<std::pair<std::string, std::string>> unknowns;
 };
 
-Written FastPinLines(std::string_view line) {
-  const std::string_view pins = netlist_line::WrittenPins(line);
-  if (pins.empty()) return {};
-  std::string out(netlist_line::PinLinesRoom(pins.size()), '\0');
-  const auto written = netlist_line::WritePinLines(pins, out.data());
-  out.resize(static_cast<std::size_t>(written.end - out.data()));
-  // Finding the designators must not change what is written.
-  std::string again(netlist_line::PinLinesRoom(pins.size()), '\0');
+// The pin tokens as the reader takes them, written as the writer writes
+// them, with the designator of each dotted one registered as the source
+// check does.
+Written ReadPins(std::string_view line) {
+  Written written;
   DesignatorRegister designators;
-  const auto registered = netlist_line::WritePinLines(pins, again.data(), designators, 1);
-  again.resize(static_cast<std::size_t>(registered.end - again.data()));
-  EXPECT_EQ(again, out);
-  EXPECT_EQ(registered.undotted, written.undotted);
-  std::vector<std::pair<std::string, std::string>> unknowns;
+  pads_line::ForEachPinToken(line, [&](std::string_view token) {
+    const std::size_t dot = token.find('.');
+    if (dot == std::string_view::npos) ++written.undotted;
+    if (dot != std::string_view::npos) designators.Use(token.substr(0, dot), token, 1);
+    for (const char c : token) written.lines += c == '.' ? '-' : c;
+    written.lines += "\r\n";
+  });
   for (const auto& unknown : designators.Unknowns())
-    unknowns.emplace_back(std::string(unknown.designator), unknown.pin);
-  return {out, written.undotted, unknowns};
+    written.unknowns.emplace_back(std::string(unknown.designator), unknown.pin);
+  return written;
 }
 
 std::vector<std::pair<std::string, std::string>> PlainFirstPins(std::string_view line) {
   std::vector<test::ReferencePin> found;
   std::unordered_set<std::string_view> seen;
-  test::AddReferenceFirstPins(found, seen, netlist_line::WrittenPins(line));
-  std::vector<std::pair<std::string, std::string>> pins;
+  std::string pins;
+  bool first = true;
+  pads_line::ForEachPinToken(line, [&](std::string_view token) {
+    if (!first) pins += ' ';
+    first = false;
+    pins += token;
+  });
+  test::AddReferenceFirstPins(found, seen, pins);
+  std::vector<std::pair<std::string, std::string>> firstPins;
   for (const auto& pin : found)
-    pins.emplace_back(std::string(pin.designator), std::string(pin.pin));
-  return pins;
+    firstPins.emplace_back(std::string(pin.designator), std::string(pin.pin));
+  return firstPins;
 }
 
 void ExpectSameAsPlainLoop(const std::string& line) {
   std::size_t undotted = 0;
   const std::string expected = test::ReferencePinLines(line, &undotted);
-  const Written fast = FastPinLines(line);
-  ASSERT_EQ(fast.lines, expected) << '"' << line << '"';
-  ASSERT_EQ(fast.undotted, undotted) << '"' << line << '"';
-  ASSERT_EQ(fast.unknowns, PlainFirstPins(line)) << '"' << line << '"';
+  const Written read = ReadPins(line);
+  ASSERT_EQ(read.lines, expected) << '"' << line << '"';
+  ASSERT_EQ(read.undotted, undotted) << '"' << line << '"';
+  ASSERT_EQ(read.unknowns, PlainFirstPins(line)) << '"' << line << '"';
 }
 
-// The pin writer works sixteen bytes at a time, and finds each pin's
-// designator in the same pass; lines of every length around that, with
-// spaces, tabs, runs of them and dots anywhere, designators shorter and
-// longer than eight bytes, must give what the plain loops give.
+// Lines of every length, with spaces, tabs, runs of them and dots anywhere,
+// designators short and long, must give the tokens the position-by-position
+// loop gives.
 TEST(PinLines, MatchThePlainLoop) {
   const std::vector<std::string> lines = {
       "",
@@ -100,8 +104,7 @@ TEST(PinLines, MatchThePlainLoop) {
   }
 }
 
-// The net name's end is looked for eight bytes at a time: names of every
-// length about that, ending the line or followed by a blank and more.
+// Names of many lengths, ending the line or followed by a blank and more.
 TEST(NetLines, NetNameIsTheWordAfterTheMarker) {
   for (std::size_t length = 1; length < 20; ++length) {
     std::string name;
@@ -109,23 +112,28 @@ TEST(NetLines, NetNameIsTheWordAfterTheMarker) {
     for (const std::string before : {" ", "   ", "\t", " \t "}) {
       for (const std::string after : {"", " ", "\t", " X Y", "\tX"}) {
         const std::string line = "*SIGNAL*" + before + name + after;
-        EXPECT_EQ(netlist_line::NetName(line), name) << '"' << line << '"';
+        EXPECT_EQ(pads_line::NetName(line), name) << '"' << line << '"';
       }
     }
   }
-  EXPECT_EQ(netlist_line::NetName("*SIGNAL*"), "");
-  EXPECT_EQ(netlist_line::NetName("*SIGNAL*  \t "), "");
+  EXPECT_EQ(pads_line::NetName("*SIGNAL*"), "");
+  EXPECT_EQ(pads_line::NetName("*SIGNAL*  \t "), "");
 }
 
-TEST(PinLines, WrittenPartOfTheLine) {
-  using netlist_line::WrittenPins;
-  EXPECT_EQ(WrittenPins(" U1.1 U2.3"), "U1.1 U2.3");
-  EXPECT_EQ(WrittenPins("U1.1 U2.3 "), "U1.1 U2.3");
-  EXPECT_EQ(WrittenPins("U1.1 \tX"), "U1.1");
-  EXPECT_EQ(WrittenPins(" X"), "");
-  EXPECT_EQ(WrittenPins("X"), "");
-  EXPECT_EQ(WrittenPins("X "), "X");
-  EXPECT_EQ(WrittenPins("\t\t"), "");
+TEST(PinLines, TokensTakenFromTheLine) {
+  const auto tokens = [](std::string_view line) {
+    std::vector<std::string_view> taken;
+    pads_line::ForEachPinToken(line, [&taken](std::string_view token) { taken.push_back(token); });
+    return taken;
+  };
+  using Tokens = std::vector<std::string_view>;
+  EXPECT_EQ(tokens(" U1.1 U2.3"), (Tokens{"U1.1", "U2.3"}));
+  EXPECT_EQ(tokens("U1.1 U2.3 "), (Tokens{"U1.1", "U2.3"}));
+  EXPECT_EQ(tokens("U1.1 \tX"), (Tokens{"U1.1"}));
+  EXPECT_EQ(tokens(" X"), Tokens{});
+  EXPECT_EQ(tokens("X"), Tokens{});
+  EXPECT_EQ(tokens("X "), (Tokens{"X"}));
+  EXPECT_EQ(tokens("\t\t"), Tokens{});
 }
 
 // The first "@" splits, the decal keeps any further one.
@@ -138,7 +146,7 @@ TEST(PartType, SplitAtTheFirstAt) {
       {"@DIP8", {"", "DIP8"}},
   };
   for (const auto& [partType, parts] : cases) {
-    const auto split = netlist_line::SplitPartType(partType);
+    const auto split = pads_line::SplitPartType(partType);
     EXPECT_EQ(split.name, parts.first) << partType;
     EXPECT_EQ(split.decal, parts.second) << partType;
   }
