@@ -40,11 +40,9 @@ void AutotraxWriter::NetOpened(std::string_view name, std::string_view, std::siz
 
 void AutotraxWriter::Pin(const PinToken& pin) {
   if (!netOpen_ || pin.repeated) return;
-  // Autotrax names a pin component "-" pin: U1.7 is written U1-7.
-  pin_.assign(pin.token);
-  for (char& c : pin_)
-    if (c == '.') c = '-';
-  target_.WriteLine(pin_);
+  // Autotrax names a pin component "-" pin: U1.7 is written U1-7, and so is
+  // every further ".".
+  target_.WriteLine(pin.token, '.', '-');
 }
 
 void AutotraxWriter::NetClosed() {

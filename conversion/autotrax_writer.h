@@ -40,7 +40,6 @@ class AutotraxWriter final : public NetlistListener {
   FootprintChooser& chooser_;
   bool netOpen_ = false;  // a "(" is written and its ")" not yet
   std::string prompt_;
-  std::string pin_;
 };
 
 }  // namespace ferrovane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,11 +41,15 @@ class DesignatorRegister {
   };
   Entry& EntryOf(std::string_view designator);
 
-  // Looked up by string_view, so a lookup copies nothing.
+  // Looked up by string_view, so a lookup copies nothing. Every pin is
+  // looked up, and designators are a few bytes: FNV-1a costs less on them
+  // than the library's hash, which is made for long keys.
   struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view text) const {
-      return std::hash<std::string_view>{}(text);
+      std::uint64_t hash = 0xCBF29CE484222325u;
+      for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+      return static_cast<std::size_t>(hash);
     }
   };
   std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;

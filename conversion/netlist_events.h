@@ -20,6 +20,9 @@ struct ComponentLine {
 // One pin token of an open net, as the source writes it (U1.7).
 struct PinToken {
   std::string_view token;
+  // Where its first "." is, which ends the component's designator;
+  // npos for a token that is no pin reference.
+  std::size_t dot;
   std::string_view line;  // the whole pin line, for messages
   std::size_t number;
   // A "*CONNECTION*" section chains its pins in pairs (U1.1 C1.1, then

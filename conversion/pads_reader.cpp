@@ -118,7 +118,7 @@ class PadsReader {
     }
     const std::size_t number = Number();
     ForEachPinToken(line, [&](std::string_view token) {
-      const PinToken pin{token, line, number, pairs_ && !FirstInNet(token)};
+      const PinToken pin{token, token.find('.'), line, number, pairs_ && !FirstInNet(token)};
       for (NetlistListener* listener : listeners_) listener->Pin(pin);
     });
   }

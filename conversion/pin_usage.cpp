@@ -5,7 +5,7 @@
 namespace ferrovane {
 
 void PinUsage::Pin(const PinToken& pin) {
-  const std::size_t dot = pin.token.find('.');
+  const std::size_t dot = pin.dot;
   if (dot == std::string_view::npos) return;
   if (seen_.find(pin.token) != seen_.end()) return;
   seen_.emplace(pin.token);

@@ -90,9 +90,8 @@ bool SourceCheck::Component(const ComponentLine& component) {
 
 void SourceCheck::Pin(const PinToken& pin) {
   if (!options_.WriteNets) return;
-  const std::size_t dot = pin.token.find('.');
-  if (dot != std::string_view::npos) {
-    designators_.Use(pin.token.substr(0, dot), pin.token, pin.number);
+  if (pin.dot != std::string_view::npos) {
+    designators_.Use(pin.token.substr(0, pin.dot), pin.token, pin.number);
   } else if (undottedLine_ != pin.number) {
     // Once a line, at its first such token.
     undottedLine_ = pin.number;
