@@ -1,5 +1,9 @@
 #include "platform/text_reader.h"
 
+#include <utility>
+
+#include "platform/file_error.h"
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -43,11 +47,19 @@ std::size_t FindStop(const char* data, std::size_t from, std::size_t end) {
 
 }  // namespace
 
-TextReader::TextReader(ByteSource& bytes, std::size_t bufferSize)
+TextReader::TextReader(ByteSource& bytes, std::size_t bufferSize, std::string name)
     : bytes_(bytes),
       capacity_(bufferSize < 1 ? 1 : bufferSize),
       // Zeroed, so that the padding and what lies past the data are known bytes.
-      buffer_(std::make_unique<char[]>(capacity_ + kPadding)) {}
+      buffer_(std::make_unique<char[]>(capacity_ + kPadding)),
+      name_(std::move(name)) {}
+
+void TextReader::Spill(const char* piece, std::size_t size) {
+  if (spill_.size() + size > kMaxLineLength)
+    throw FileError(name_, lineNumber_ + 1,
+                    "The line is longer than 64 MiB, which no text netlist holds");
+  spill_.append(piece, size);
+}
 
 bool TextReader::Fill() {
   begin_ = 0;
@@ -77,7 +89,7 @@ bool TextReader::ReadNextLine(std::string_view& line) {
     const std::size_t stop = FindStop(data, begin_, end_);
     if (stop == end_) {
       // The line goes on in the next buffer's worth.
-      spill_.append(data + begin_, stop - begin_);
+      Spill(data + begin_, stop - begin_);
       begin_ = stop;
       continue;
     }
@@ -85,7 +97,7 @@ bool TextReader::ReadNextLine(std::string_view& line) {
     if (spill_.empty()) {
       line = piece;
     } else {
-      spill_.append(piece);
+      Spill(piece.data(), piece.size());
       line = spill_;
     }
     if (data[stop] == kCtrlZ) {
