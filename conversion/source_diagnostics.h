@@ -18,8 +18,10 @@ enum class SourceProblem {
   PinWithoutDot,        // a pin token that is no component "." pin reference
   DuplicateDesignator,  // a component line whose designator came before
   UnknownComponent,     // a pin of a component that no parts section has
+  // New kinds go above this line.
+  kCount
 };
-inline constexpr std::size_t kSourceProblemKinds = 7;
+inline constexpr std::size_t kSourceProblemKinds = static_cast<std::size_t>(SourceProblem::kCount);
 
 struct SourceDiagnostic {
   SourceProblem problem;
