@@ -27,8 +27,9 @@ LineKind KindOf(std::string_view line) {
 }
 
 PartWords SplitPartLine(std::string_view line) {
-  const std::size_t end = SkipWord(line, 0);
-  return {line.substr(0, end), WordFrom(line, end)};
+  const std::size_t begin = SkipBlanks(line, 0);
+  const std::size_t end = SkipWord(line, begin);
+  return {line.substr(begin, end - begin), WordFrom(line, end)};
 }
 
 PartTypeParts SplitPartType(std::string_view partType) {

@@ -48,9 +48,10 @@ enum class LineKind {
 };
 LineKind KindOf(std::string_view line);
 
-// A component line taken apart: the designator ends at the first space or
-// tab, and the part type is the next word after the blanks that follow it;
-// schematic tools write either blank.
+// A component line taken apart: the designator is its first word after any
+// blanks at the start (KiCad starts every part line with a space), and the
+// part type the next word after the blanks that follow it; schematic tools
+// write either blank. A line of blanks alone has both empty.
 struct PartWords {
   std::string_view designator;
   std::string_view partType;

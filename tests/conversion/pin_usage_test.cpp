@@ -21,7 +21,9 @@ using Pins = std::vector<PinUse>;
 
 }  // namespace
 
-void PrintTo(const PinUse& use, std::ostream* out) { *out << use.pin << " (line " << use.line << ")"; }
+void PrintTo(const PinUse& use, std::ostream* out) {
+  *out << use.pin << " (line " << use.line << ")";
+}
 
 namespace {
 
@@ -54,8 +56,8 @@ TEST(PinUsage, PinsOfEachDesignatorInOrderOfFirstUse) {
 
 // A "*CONNECTION*" section names each pin in two pairs; it is used once.
 TEST(PinUsage, PairsOfAConnectionSection) {
-  const PinUsage usage = PreRead(
-      "*CONNECTION*\n*SIGNAL* N1\nU1.1 C1.1\nC1.1 P1.1\n*SIGNAL* N2\nC1.2 U1.1\n");
+  const PinUsage usage =
+      PreRead("*CONNECTION*\n*SIGNAL* N1\nU1.1 C1.1\nC1.1 P1.1\n*SIGNAL* N2\nC1.2 U1.1\n");
   EXPECT_EQ(usage.PinsOf("C1"), (Pins{{"1", 3}, {"2", 6}}));
   EXPECT_EQ(usage.PinsOf("U1"), (Pins{{"1", 3}}));
   EXPECT_EQ(usage.PinsOf("P1"), (Pins{{"1", 4}}));

@@ -133,6 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
                          "6: \"R1 W\" gives the designator \"R1\" a second time (first on line "
                          "3); both components are written"},
                         {false, true}},
+        // The designator after blanks at the start of the line, as KiCad
+        // writes it.
+        DiagnosticsCase{"DesignatorAfterBlanksGivenTwice",
+                        "*PART*\r\n U1 X\r\nU1 Y\r\n",
+                        {"3: \"U1 Y\" gives the designator \"U1\" a second time (first on line "
+                         "2); both components are written"}},
         // The line of each component's first pin, in the order met, after
         // the lines read on the way.
         DiagnosticsCase{"PinsOfUnknownComponents",
