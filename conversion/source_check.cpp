@@ -88,6 +88,14 @@ bool SourceCheck::Component(const ComponentLine& component) {
   return true;
 }
 
+// lepton writes "*SIGNAL* " with nothing after it for unconnected pins; the
+// net is written all the same, with an empty name line.
+void SourceCheck::NetOpened(std::string_view name, std::string_view line, std::size_t number) {
+  if (!options_.WriteNets || !name.empty()) return;
+  Report(SourceProblem::UnnamedNet, number,
+         Quoted(line) + " opens a net without a name; it is written with an empty name");
+}
+
 void SourceCheck::Pin(const PinToken& pin) {
   if (!options_.WriteNets) return;
   if (pin.dot != std::string_view::npos) {

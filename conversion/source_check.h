@@ -24,6 +24,7 @@ class SourceCheck final : public NetlistListener {
 
   void Marker(SectionMarker marker, std::string_view line, std::size_t number) override;
   bool Component(const ComponentLine& component) override;
+  void NetOpened(std::string_view name, std::string_view line, std::size_t number) override;
   void Pin(const PinToken& pin) override;
   void PassedOver(PassedOverLine why, std::string_view line, std::size_t number) override;
   void End() override;

@@ -21,6 +21,8 @@ std::string_view KindInPlural(SourceProblem problem) {
       return "designators given a second time";
     case SourceProblem::UnknownComponent:
       return "components of pins missing from the parts section";
+    case SourceProblem::UnnamedNet:
+      return "nets without a name";
     case SourceProblem::kCount:
       break;
   }

@@ -18,6 +18,7 @@ enum class SourceProblem {
   PinWithoutDot,        // a pin token that is no component "." pin reference
   DuplicateDesignator,  // a component line whose designator came before
   UnknownComponent,     // a pin of a component that no parts section has
+  UnnamedNet,           // "*SIGNAL*" with no name after it
   // New kinds go above this line.
   kCount
 };
