@@ -16,7 +16,8 @@ bool AutotraxWriter::Component(const ComponentLine& component) {
   if (!options_.WriteComponents) return true;
   prompt_.assign(kPromptPrefix);
   prompt_.append(component.line);
-  const auto answer = chooser_.ChooseFootprint({prompt_, component.designator, component.partType});
+  const auto answer = chooser_.ChooseFootprint(
+      {prompt_, component.designator, component.partType, component.decal});
   if (!answer) return false;
   target_.WriteLine("[");
   target_.WriteLine(component.designator);

@@ -14,6 +14,7 @@ struct ComponentLine {
   std::string_view line;  // the whole line, as the footprint prompt shows it
   std::string_view designator;
   std::string_view partType;
+  std::string_view decal;  // after the first "@" of the part type on, empty for none
   std::size_t number;
 };
 

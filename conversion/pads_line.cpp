@@ -29,7 +29,13 @@ LineKind KindOf(std::string_view line) {
 PartWords SplitPartLine(std::string_view line) {
   const std::size_t begin = SkipBlanks(line, 0);
   const std::size_t end = SkipWord(line, begin);
-  return {line.substr(begin, end - begin), WordFrom(line, end)};
+  const std::size_t at = line.find('@', end);
+  std::string_view decal;
+  if (at != std::string_view::npos) {
+    decal = line.substr(at + 1);
+    while (!decal.empty() && IsBlank(decal.back())) decal.remove_suffix(1);
+  }
+  return {line.substr(begin, end - begin), WordFrom(line, end), decal};
 }
 
 PartTypeParts SplitPartType(std::string_view partType) {

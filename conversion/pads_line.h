@@ -52,9 +52,15 @@ LineKind KindOf(std::string_view line);
 // blanks at the start (KiCad starts every part line with a space), and the
 // part type the next word after the blanks that follow it; schematic tools
 // write either blank. A line of blanks alone has both empty.
+//
+// The rest of the line may carry the PCB decal after its first "@", as PADS
+// writes 74HC00@DIP14 and FreePCB values with blanks (R9 20k 1%@RC0805_1,
+// XS7 PS-56579-014@MINI USB 54819): the decal is all that follows that "@",
+// to the last character that is no blank, empty when there is no "@".
 struct PartWords {
   std::string_view designator;
   std::string_view partType;
+  std::string_view decal;
 };
 PartWords SplitPartLine(std::string_view line);
 
@@ -69,6 +75,11 @@ PartTypeParts SplitPartType(std::string_view partType);
 
 // The net name is the first word after the "*SIGNAL*" marker.
 std::string_view NetName(std::string_view line);
+
+// A decal's footprint: the decal up to its first blank.
+inline std::string_view DecalFootprint(std::string_view decal) {
+  return decal.substr(0, SkipWord(decal, 0));
+}
 
 // The pin tokens of a pin line, in order: runs of spaces and tabs separate
 // them, and blanks before the first are passed over; but a token is taken

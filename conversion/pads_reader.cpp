@@ -85,7 +85,7 @@ class PadsReader {
 
   bool Component(std::string_view line) {
     const PartWords words = SplitPartLine(line);
-    const ComponentLine component{line, words.designator, words.partType, Number()};
+    const ComponentLine component{line, words.designator, words.partType, words.decal, Number()};
     for (NetlistListener* listener : listeners_) {
       if (!listener->Component(component)) return false;
     }

@@ -85,6 +85,12 @@ bool SourceCheck::Component(const ComponentLine& component) {
                " a second time (first on line " + std::to_string(before) +
                "); both components are written");
   }
+  const std::string_view footprint = DecalFootprint(component.decal);
+  if (options_.SplitDecals && footprint.size() != component.decal.size()) {
+    Report(SourceProblem::DecalWithBlank, component.number,
+           Quoted(component.line) + " has the decal " + Quoted(component.decal) +
+               ", which holds a blank; its footprint is " + Quoted(footprint));
+  }
   return true;
 }
 

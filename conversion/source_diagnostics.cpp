@@ -23,6 +23,8 @@ std::string_view KindInPlural(SourceProblem problem) {
       return "components of pins missing from the parts section";
     case SourceProblem::UnnamedNet:
       return "nets without a name";
+    case SourceProblem::DecalWithBlank:
+      return "decals holding a blank";
     case SourceProblem::kCount:
       break;
   }

@@ -19,6 +19,7 @@ enum class SourceProblem {
   DuplicateDesignator,  // a component line whose designator came before
   UnknownComponent,     // a pin of a component that no parts section has
   UnnamedNet,           // "*SIGNAL*" with no name after it
+  DecalWithBlank,       // a decal of more than one word, of which only the first is taken
   // New kinds go above this line.
   kCount
 };

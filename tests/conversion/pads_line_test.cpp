@@ -136,6 +136,25 @@ TEST(PinLines, TokensTakenFromTheLine) {
   EXPECT_EQ(tokens("\t\t"), Tokens{});
 }
 
+// The decal is all after the first "@" of the rest of the line, blanks and
+// further "@" too, but not the blanks that end the line.
+TEST(PartLine, DecalAfterTheFirstAt) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"U1 74HC00@DIP14", "DIP14"},
+      {"R9 20k 1%@RC0805_1", "RC0805_1"},
+      {"XS7 PS-56579-014@MINI USB 54819", "MINI USB 54819"},
+      {"U1 A@B@C \t ", "B@C"},
+      {"U1@X 7400", ""},
+      {"U1 7400", ""},
+      {"U1 X@", ""},
+      {" J2 CONN@HDR 1", "HDR 1"},
+  };
+  for (const auto& [line, decal] : cases)
+    EXPECT_EQ(pads_line::SplitPartLine(line).decal, decal) << line;
+  EXPECT_EQ(pads_line::DecalFootprint("MINI USB"), "MINI");
+  EXPECT_EQ(pads_line::DecalFootprint("SO14\tX"), "SO14");
+}
+
 // The first "@" splits, the decal keeps any further one.
 TEST(PartType, SplitAtTheFirstAt) {
   const std::pair<std::string_view, std::pair<std::string_view, std::string_view>> cases[] = {

@@ -148,6 +148,15 @@ INSTANTIATE_TEST_SUITE_P(
                         "*PART*\r\nU1 X\r\n*NET*\r\n*SIGNAL* \r\nU1.1 U1.2\r\n",
                         {},
                         {true, false}},
+        // Only the decal's first word is the footprint; without decals
+        // taken, nothing is lost.
+        DiagnosticsCase{"DecalWithABlank",
+                        "*PART*\r\nXS7 PS-56579-014@MINI USB 54819\r\nU1 7400@DIP14 \r\n",
+                        {"2: \"XS7 PS-56579-014@MINI USB 54819\" has the decal \"MINI USB "
+                         "54819\", which holds a blank; its footprint is \"MINI\""},
+                        {true, true, true}},
+        DiagnosticsCase{
+            "DecalWithABlankNotTaken", "*PART*\r\nXS7 PS-56579-014@MINI USB 54819\r\n", {}},
         // The designator after blanks at the start of the line, as KiCad
         // writes it.
         DiagnosticsCase{"DesignatorAfterBlanksGivenTwice",
