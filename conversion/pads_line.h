@@ -14,8 +14,11 @@ inline constexpr std::string_view kConnectionMarker = "*CONNECTION*";
 inline constexpr std::string_view kSignalMarker = "*SIGNAL*";
 inline constexpr std::string_view kRemarkMarker = "*REMARK*";
 
-// Spaces and tabs are the blanks that separate the words of a line.
-inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// Spaces and tabs are the blanks that separate the words of a line. Most
+// bytes are above the space, and are told by one compare.
+inline bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t');
+}
 // The position after the run of blanks (SkipBlanks) or of other characters
 // (SkipWord) that starts at `from`.
 inline std::size_t SkipBlanks(std::string_view line, std::size_t from) {
@@ -87,10 +90,14 @@ inline std::string_view DecalFootprint(std::string_view decal) {
 // character (and a line of one character) is never a pin.
 template <class Take>
 void ForEachPinToken(std::string_view line, Take take) {
-  for (std::size_t at = SkipBlanks(line, 0); at + 1 < line.size();) {
-    const std::size_t end = SkipWord(line, at);
-    take(line.substr(at, end - at));
-    at = SkipBlanks(line, end);
+  const char* at = line.data();
+  const char* const end = at + line.size();
+  while (at != end && IsBlank(*at)) ++at;
+  while (end - at >= 2) {
+    const char* const token = at;
+    while (at != end && !IsBlank(*at)) ++at;
+    take(std::string_view(token, static_cast<std::size_t>(at - token)));
+    while (at != end && IsBlank(*at)) ++at;
   }
 }
 

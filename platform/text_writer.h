@@ -59,8 +59,8 @@ class TextWriter final {
   }
 
   static void Replace(char* text, std::size_t size, char from, char to) {
-    for (std::size_t at = 0; at < size; ++at)
-      if (text[at] == from) text[at] = to;
+    // Every byte stored, so that the loop has no branch to mispredict.
+    for (std::size_t at = 0; at < size; ++at) text[at] = text[at] == from ? to : text[at];
   }
 
   void WriteLineFlushing(std::string_view line);
