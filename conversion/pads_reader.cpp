@@ -27,25 +27,30 @@ class PadsReader {
         return Content(line);
       case LineKind::Signal:
         Signal(line);
-        return true;
+        break;
       case LineKind::Remark:
-        return true;
+        break;
       case LineKind::PartMarker:
         // A component is never inside a net.
         CloseNet();
-        return Marker(SectionMarker::Parts, Section::Parts, line);
+        Marker(SectionMarker::Parts, Section::Parts, line);
+        break;
       case LineKind::NetMarker:
         pairs_ = false;
-        return Marker(SectionMarker::Nets, Section::Nets, line);
+        Marker(SectionMarker::Nets, Section::Nets, line);
+        break;
       case LineKind::Connection:
         pairs_ = true;
-        return Marker(SectionMarker::Connections, Section::Nets, line);
+        Marker(SectionMarker::Connections, Section::Nets, line);
+        break;
       case LineKind::EndMarker:
-        return Marker(SectionMarker::End, Section::AfterEnd, line);
+        Marker(SectionMarker::End, Section::AfterEnd, line);
+        break;
       case LineKind::OtherMarker:
         // Its lines would otherwise end up among the open net's pins.
         CloseNet();
-        return Marker(SectionMarker::Other, Section::Other, line);
+        Marker(SectionMarker::Other, Section::Other, line);
+        break;
     }
     return true;
   }
@@ -60,10 +65,9 @@ class PadsReader {
   // content itself.
   enum class Section { None, Parts, Nets, AfterEnd, Other };
 
-  bool Marker(SectionMarker marker, Section section, std::string_view line) {
+  void Marker(SectionMarker marker, Section section, std::string_view line) {
     section_ = section;
     for (NetlistListener* listener : listeners_) listener->Marker(marker, line, Number());
-    return true;
   }
 
   bool Content(std::string_view line) {
@@ -123,8 +127,8 @@ class PadsReader {
     });
   }
 
-  // Pairs name a pin the same whether its "." is written as "-" or not,
-  // as the target writes both alike.
+  // A pin is the same one whether a pair writes its "." as "-" or not
+  // (U1.1, U1-1): Autotrax names pins with "-".
   bool FirstInNet(std::string_view token) {
     key_.assign(token);
     for (char& c : key_)
