@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "conversion/netlist_line.h"
+#include "conversion/pads_line.h"
 
 namespace ferrovane::cli {
 
@@ -15,8 +15,8 @@ std::string Quoted(std::string_view designator) { return "\"" + std::string(desi
 std::optional<std::string> CliChooser::ChooseFootprint(const FootprintQuestion& question) {
   if (auto text = FromMap(question)) return text;
   // PADS part lines carry the PCB decal after the part type: 74HC00@DIP14.
-  const auto decal = netlist_line::SplitPartType(question.partType).decal;
-  if (settings_.decal && !decal.empty()) return std::string(decal);
+  if (settings_.decal && !question.decal.empty())
+    return std::string(pads_line::DecalFootprint(question.decal));
   if (settings_.footprint) return settings_.footprint;
   if (settings_.answers && settings_.prompts) return Ask(question);
   stopReason_ = "no footprint for " + Quoted(question.designator) +

@@ -13,7 +13,7 @@ namespace ferrovane::cli {
 // The command-line chooser. For each component it answers, in this order:
 // the map's entry for the designator; the map's entry for the whole part
 // type, then for the part type before "@"; with --decal, the decal after
-// "@"; the --footprint text; and, when it may ask, the answer typed at the
+// "@" up to its first blank; the --footprint text; and, when it may ask, the answer typed at the
 // prompt. Otherwise it stops and remembers why.
 class CliChooser final : public FootprintChooser {
  public:

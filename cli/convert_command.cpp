@@ -114,7 +114,7 @@ int RunConvert(const ConvertArguments& arguments, Console& console) {
   IgnoredDiagnostics unheard;
   SourceDiagnostics& heard =
       arguments.quiet && !arguments.strict ? static_cast<SourceDiagnostics&>(unheard) : warnings;
-  TextReader lines(source.stream ? *source.stream : sourceFile);
+  TextReader lines(source.stream ? *source.stream : sourceFile, 64 * 1024, source.name);
   TextWriter writer(target.bytes());
   const ConversionResult result = ConvertNetlist(lines, writer, arguments.options, chooser, heard);
   // What a stream was given stays there, also when the conversion stopped.

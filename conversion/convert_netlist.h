@@ -12,7 +12,8 @@ struct ConversionOptions {
   bool WriteNets = true;
   // Part types such as 74HC00@DIP14 carry the PCB decal after the first "@":
   // the part type written is then what precedes it (the chooser is still
-  // asked with the whole part type).
+  // asked with the whole part type), and a decal holding a blank, whose
+  // footprint is only its first word, draws a warning.
   bool SplitDecals = false;
 };
 

@@ -63,7 +63,7 @@ ConversionResult ConvertInPlace(const NetlistFileConversion& conversion, Footpri
   std::exception_ptr failure;
   ConversionResult result = ConversionResult::Stopped;
   {
-    TextReader lines(source.bytes());
+    TextReader lines(source.bytes(), 64 * 1024, conversion.source.name);
     TextWriter writer(bytes);
     WritingThrough asking(writer, chooser);
     Attempt(failure, [&] {
@@ -87,7 +87,7 @@ void RefuseSameFile(const NetlistSource& source, const NetlistTarget& target,
 
 ConversionResult ConvertNetlistFiles(const NetlistFileConversion& conversion,
                                      FootprintChooser& chooser, SourceDiagnostics& diagnostics) {
-  RefuseSameFile(conversion.source, conversion.target);
+  RefuseSameFile(conversion.source, conversion.target, conversion.sameFileMessage);
   return ConvertInPlace(conversion, chooser, diagnostics);
 }
 

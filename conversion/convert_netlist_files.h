@@ -23,11 +23,9 @@ struct NetlistFileConversion {
   NetlistSource source;
   NetlistTarget target;
   ConversionOptions options;
+  // What SameFileError says when the target is the source.
+  std::string sameFileMessage = "is the same file as the source";
 };
-
-// What the desktop program says when the target is the source.
-inline constexpr const char* kSameFileMessage =
-    "The output net list is the source net list; choose another file";
 
 // Raised when the source and the target are the same file: writing the
 // target would destroy the source before it is read. It names the target.
@@ -40,7 +38,7 @@ class SameFileError : public FileError {
 // Raises SameFileError, with `message`, when the target is the source by a
 // link or a hard link; streams are never the same file.
 void RefuseSameFile(const NetlistSource& source, const NetlistTarget& target,
-                    const std::string& message = kSameFileMessage);
+                    const std::string& message);
 
 // The desktop program's conversion (Process Netlist): opens the source,
 // creates or empties the target, converts, and closes both whatever

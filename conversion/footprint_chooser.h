@@ -11,6 +11,9 @@ struct FootprintQuestion {
   std::string_view prompt;      // " Choose package for " and the whole line
   std::string_view designator;  // as it will be written into the block
   std::string_view partType;
+  // The PCB decal the line carries after the first "@" of its part type;
+  // empty for none.
+  std::string_view decal = {};
 };
 
 // Answers, for each component, the footprint text, or nothing to stop the

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "conversion/netlist_line.h"
+#include "conversion/pads_line.h"
 #include "platform/file.h"
 #include "platform/text_reader.h"
 
@@ -32,7 +32,7 @@ FootprintMap FootprintMap::Read(const std::string& fileName) {
 }
 
 FootprintMap FootprintMap::Parse(ByteSource& bytes, const std::string& fileName) {
-  TextReader lines(bytes);
+  TextReader lines(bytes, 64 * 1024, fileName);
   FootprintMap map;
   std::string_view line;
   while (lines.ReadLine(line)) map.AddLine(line, lines.lineNumber(), fileName);
@@ -56,7 +56,7 @@ std::optional<std::string> FootprintMap::Find(std::string_view key) const {
 std::optional<std::string> FootprintMap::FindFor(const FootprintQuestion& question) const {
   if (auto text = Find(question.designator)) return text;
   if (auto text = Find(question.partType)) return text;
-  const std::string_view name = netlist_line::SplitPartType(question.partType).name;
+  const std::string_view name = pads_line::SplitPartType(question.partType).name;
   if (name.size() != question.partType.size()) return Find(name);
   return std::nullopt;
 }

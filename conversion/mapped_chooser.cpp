@@ -1,6 +1,6 @@
 #include "conversion/mapped_chooser.h"
 
-#include "conversion/netlist_line.h"
+#include "conversion/autotrax_writer.h"
 
 namespace ferrovane {
 
@@ -16,7 +16,7 @@ void RecordedFootprints::Record(std::string_view designator, std::string footpri
 std::optional<std::string> MappedChooser::ChooseFootprint(const FootprintQuestion& question) {
   std::optional<std::string> text = map_ ? map_->FindFor(question) : std::nullopt;
   if (!text) text = next_.ChooseFootprint(question);
-  if (text) record_.Record(question.designator, netlist_line::FootprintName(*text));
+  if (text) record_.Record(question.designator, FootprintName(*text));
   return text;
 }
 

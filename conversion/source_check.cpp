@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "conversion/pads_line.h"
+
 namespace ferrovane {
 
 namespace {
 
-using namespace netlist_line;
+using namespace pads_line;
 
 // PADS's design parameters and attributes: they hold no connections, so
 // passing them over loses nothing.
@@ -21,23 +23,23 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
-void SourceCheck::Marker(std::size_t number, LineKind kind, std::string_view line) {
+void SourceCheck::Marker(SectionMarker marker, std::string_view line, std::size_t number) {
   EndPassedOverSection();
-  switch (kind) {
-    case LineKind::PartMarker:
+  switch (marker) {
+    case SectionMarker::Parts:
       sawParts_ = true;
       sawSection_ = true;
       break;
-    case LineKind::NetMarker:
-    case LineKind::Connection:
+    case SectionMarker::Nets:
+    case SectionMarker::Connections:
       sawSection_ = true;
       break;
-    case LineKind::Section:
+    case SectionMarker::Other:
       // Before the first section, headers, titles and design parameters
       // are passed over silently.
       if (sawSection_ && !HoldsNoConnections(FirstWord(line))) pending_ = {number, Quoted(line), 0};
       break;
-    default:
+    case SectionMarker::End:
       break;
   }
 }
@@ -54,45 +56,66 @@ void SourceCheck::EndPassedOverSection() {
   pending_ = {};
 }
 
-void SourceCheck::SignalOutsideNets(std::size_t number, std::string_view line) {
-  Report(SourceProblem::SignalOutsideNets, number,
-         Quoted(line) +
-             " is passed over: a net opens only in a nets section, after *NET* or "
-             "*CONNECTION*");
-}
-
-void SourceCheck::Component(std::size_t number, std::string_view line) {
-  const std::string_view designator = Designator(line);
-  const std::size_t before = designators_.Declare(designator, number);
-  if (before == 0) return;
-  Report(SourceProblem::DuplicateDesignator, number,
-         Quoted(line) + " gives the designator " + Quoted(designator) +
-             " a second time (first on line " + std::to_string(before) +
-             "); both components are written");
-}
-
-void SourceCheck::PinsOutsideNet(std::size_t number, std::string_view line) {
-  Report(SourceProblem::PinsOutsideNet, number,
-         Quoted(line) +
-             " is passed over: pin lines are read only inside a net, after a *SIGNAL* "
-             "line");
-}
-
-void SourceCheck::PinsWithoutDot(std::size_t number, std::string_view line, std::string_view pins) {
-  std::size_t begin = 0;
-  std::string_view token;
-  while (begin < pins.size()) {
-    const std::size_t end = SkipWord(pins, begin);
-    token = pins.substr(begin, end - begin);
-    if (token.find('.') == std::string_view::npos) break;
-    begin = SkipBlanks(pins, end);
+void SourceCheck::PassedOver(PassedOverLine why, std::string_view line, std::size_t number) {
+  switch (why) {
+    case PassedOverLine::InOtherSection:
+      if (pending_.line != 0 && SkipBlanks(line, 0) != line.size()) ++pending_.lines;
+      break;
+    case PassedOverLine::SignalOutsideNets:
+      Report(SourceProblem::SignalOutsideNets, number,
+             Quoted(line) +
+                 " is passed over: a net opens only in a nets section, after *NET* or "
+                 "*CONNECTION*");
+      break;
+    case PassedOverLine::PinsOutsideNet:
+      if (!options_.WriteNets) break;
+      Report(SourceProblem::PinsOutsideNet, number,
+             Quoted(line) +
+                 " is passed over: pin lines are read only inside a net, after a *SIGNAL* "
+                 "line");
+      break;
   }
-  Report(SourceProblem::PinWithoutDot, number,
-         Quoted(token) + " in " + Quoted(line) +
-             " is not a pin reference (component \".\" pin); it is written as it is");
 }
 
-void SourceCheck::Finish() {
+bool SourceCheck::Component(const ComponentLine& component) {
+  const std::size_t before = designators_.Declare(component.designator, component.number);
+  if (before != 0) {
+    Report(SourceProblem::DuplicateDesignator, component.number,
+           Quoted(component.line) + " gives the designator " + Quoted(component.designator) +
+               " a second time (first on line " + std::to_string(before) +
+               "); both components are written");
+  }
+  const std::string_view footprint = DecalFootprint(component.decal);
+  if (options_.SplitDecals && footprint.size() != component.decal.size()) {
+    Report(SourceProblem::DecalWithBlank, component.number,
+           Quoted(component.line) + " has the decal " + Quoted(component.decal) +
+               ", which holds a blank; its footprint is " + Quoted(footprint));
+  }
+  return true;
+}
+
+// lepton writes "*SIGNAL* " with nothing after it for unconnected pins; the
+// net is written all the same, with an empty name line.
+void SourceCheck::NetOpened(std::string_view name, std::string_view line, std::size_t number) {
+  if (!options_.WriteNets || !name.empty()) return;
+  Report(SourceProblem::UnnamedNet, number,
+         Quoted(line) + " opens a net without a name; it is written with an empty name");
+}
+
+void SourceCheck::Pin(const PinToken& pin) {
+  if (!options_.WriteNets) return;
+  if (pin.dot != std::string_view::npos) {
+    designators_.Use(pin.token.substr(0, pin.dot), pin.token, pin.number);
+  } else if (undottedLine_ != pin.number) {
+    // Once a line, at its first such token.
+    undottedLine_ = pin.number;
+    Report(SourceProblem::PinWithoutDot, pin.number,
+           Quoted(pin.token) + " in " + Quoted(pin.line) +
+               " is not a pin reference (component \".\" pin); it is written as it is");
+  }
+}
+
+void SourceCheck::End() {
   EndPassedOverSection();
   if (!sawSection_) {
     Report(SourceProblem::NoSections, 0,

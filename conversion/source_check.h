@@ -4,57 +4,42 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/convert_netlist.h"
 #include "conversion/designator_register.h"
-#include "conversion/netlist_line.h"
+#include "conversion/netlist_events.h"
 #include "conversion/source_diagnostics.h"
 
 namespace ferrovane {
 
-// The converter's section state. Lines of a passed-over section, opened by a
-// "*WORD*" line the converter does not read, are no content.
-enum class Section { None, Parts, Nets, AfterEnd, PassedOver };
-
 // The converter's eye for what it cannot read and for what in the netlist
-// does not add up. The converter tells it about markers, component lines,
-// pin lines and lines it passes over; a source without problems costs a
-// lookup per designator and per pin, which the pin writer makes.
-class SourceCheck {
+// does not add up, told to `diagnostics`. Pins are checked only when nets
+// are written: a target without nets has no pins to go wrong. A source
+// without problems costs a lookup per designator and per pin.
+//
+// A further check is a listener of its own beside this one.
+class SourceCheck final : public NetlistListener {
  public:
-  // No reports at all when `diagnostics` is null.
-  explicit SourceCheck(SourceDiagnostics* diagnostics) : diagnostics_(diagnostics) {}
+  SourceCheck(SourceDiagnostics& diagnostics, const ConversionOptions& options)
+      : diagnostics_(diagnostics), options_(options) {}
 
-  explicit operator bool() const { return diagnostics_ != nullptr; }
-
-  // A marker line or a "*WORD*" line that opens a passed-over section.
-  void Marker(std::size_t number, netlist_line::LineKind kind, std::string_view line);
-  // A content or "*SIGNAL*" line inside a passed-over section.
-  void PassedOver(std::string_view line) {
-    if (pending_.line != 0 && netlist_line::SkipBlanks(line, 0) != line.size()) ++pending_.lines;
-  }
-  void SignalOutsideNets(std::size_t number, std::string_view line);
-  void Component(std::size_t number, std::string_view line);
-  // Where the pin writer puts the designator of every pin it writes, so
-  // that pins are read once.
-  DesignatorRegister& designators() { return designators_; }
-  // A pin line of an open net: `pins` as WrittenPins answers it, `undotted`
-  // as the pin writer counted it.
-  void Pins(std::size_t number, std::string_view line, std::string_view pins,
-            std::size_t undotted) {
-    if (undotted != 0) PinsWithoutDot(number, line, pins);
-  }
-  void PinsOutsideNet(std::size_t number, std::string_view line);
-  void Finish();
+  void Marker(SectionMarker marker, std::string_view line, std::size_t number) override;
+  bool Component(const ComponentLine& component) override;
+  void NetOpened(std::string_view name, std::string_view line, std::size_t number) override;
+  void Pin(const PinToken& pin) override;
+  void PassedOver(PassedOverLine why, std::string_view line, std::size_t number) override;
+  void End() override;
 
  private:
   void EndPassedOverSection();
-  void PinsWithoutDot(std::size_t number, std::string_view line, std::string_view pins);
   void Report(SourceProblem problem, std::size_t number, std::string message) {
-    diagnostics_->Report({problem, number, std::move(message)});
+    diagnostics_.Report({problem, number, std::move(message)});
   }
 
-  SourceDiagnostics* diagnostics_;
+  SourceDiagnostics& diagnostics_;
+  const ConversionOptions& options_;
   bool sawSection_ = false;  // a parts or nets section has begun
   bool sawParts_ = false;
+  std::size_t undottedLine_ = 0;  // the last line with a pin token without "."
   // The passed-over section being read that is reported when it ends.
   struct PendingSection {
     std::size_t line = 0;  // its "*WORD*" line; 0 for none

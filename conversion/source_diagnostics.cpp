@@ -21,6 +21,12 @@ std::string_view KindInPlural(SourceProblem problem) {
       return "designators given a second time";
     case SourceProblem::UnknownComponent:
       return "components of pins missing from the parts section";
+    case SourceProblem::UnnamedNet:
+      return "nets without a name";
+    case SourceProblem::DecalWithBlank:
+      return "decals holding a blank";
+    case SourceProblem::kCount:
+      break;
   }
   return "problems";
 }

@@ -18,8 +18,12 @@ enum class SourceProblem {
   PinWithoutDot,        // a pin token that is no component "." pin reference
   DuplicateDesignator,  // a component line whose designator came before
   UnknownComponent,     // a pin of a component that no parts section has
+  UnnamedNet,           // "*SIGNAL*" with no name after it
+  DecalWithBlank,       // a decal of more than one word, of which only the first is taken
+  // New kinds go above this line.
+  kCount
 };
-inline constexpr std::size_t kSourceProblemKinds = 7;
+inline constexpr std::size_t kSourceProblemKinds = static_cast<std::size_t>(SourceProblem::kCount);
 
 struct SourceDiagnostic {
   SourceProblem problem;

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the converter as the source netlist, with every
 // combination of options and a chooser that answers texts taken from the
 // input and now and then stops, all in memory. Checks the converter's target
-// against the plain conversion of tests/reference, and the fast pin writer
-// against the plain pin loop on every line, with the designators it finds.
+// and prompts against the plain conversion of tests/reference, and that the
+// source check's reports name lines of the source in order.
 // Seeds: fuzz/seeds/convert.
 #include <array>
 #include <cstddef>
@@ -10,13 +10,9 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "conversion/convert_netlist.h"
-#include "conversion/designator_register.h"
-#include "conversion/netlist_line.h"
-#include "conversion/pin_lines.h"
 #include "platform/byte_stream.h"
 #include "reference_oracle.h"
 
@@ -84,46 +80,6 @@ class CheckedDiagnostics final : public SourceDiagnostics {
 
 constexpr std::size_t kBuffer = 1024;
 
-// The designators the fast pin writer finds in all pin lines of an input,
-// against those of the plain split; one register for the whole input, so
-// that a line costs no allocation.
-struct DesignatorCheck {
-  DesignatorRegister designators;
-  std::vector<test::ReferencePin> plain;
-  std::unordered_set<std::string_view> seen;
-
-  void Finish() const {
-    const auto unknowns = designators.Unknowns();
-    if (unknowns.size() != plain.size()) std::abort();
-    for (std::size_t at = 0; at < plain.size(); ++at) {
-      if (unknowns[at].designator != plain[at].designator || unknowns[at].pin != plain[at].pin)
-        std::abort();
-    }
-  }
-};
-
-// Checks the pin writer on `line` against the plain loop, and, with a
-// check, the designators it finds too; `line` stays valid until the check
-// is finished.
-void CheckPinWriter(std::string_view line, DesignatorCheck* check) {
-  // Kept from one line to the next, so that a line allocates nothing.
-  static std::string expected, out;
-  std::size_t undotted = 0;
-  expected.clear();
-  fuzz::AppendPlainPinLines(expected, line, &undotted);
-  const std::string_view pins = netlist_line::WrittenPins(line);
-  if (pins.empty()) {
-    if (!expected.empty()) std::abort();
-    return;
-  }
-  out.resize(netlist_line::PinLinesRoom(pins.size()));
-  const auto written = check ? netlist_line::WritePinLines(pins, out.data(), check->designators, 1)
-                             : netlist_line::WritePinLines(pins, out.data());
-  const std::string_view lines(out.data(), static_cast<std::size_t>(written.end - out.data()));
-  if (lines != expected || written.undotted != undotted) std::abort();
-  if (check) fuzz::AddPlainFirstPins(check->plain, check->seen, pins);
-}
-
 // One conversion of the netlist by `combination` (bits 0 to 2 the options,
 // bit 3 small buffers), listening or not; answers the target.
 std::string Convert(std::string_view netlist, std::size_t lines, int combination, bool listening,
@@ -174,16 +130,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemorySource bytes(netlist);
     TextReader reader(bytes, kBuffer);
     std::string_view line;
-    // The pin writer that the conversion below does not use is checked line
-    // by line, so that each input tries both.
-    DesignatorCheck designators;
     while (reader.ReadLine(line)) {
       const std::size_t at = held.size();
       held.append(line);
       lines.push_back(std::string_view(held).substr(at));
-      CheckPinWriter(lines.back(), listening ? nullptr : &designators);
     }
-    designators.Finish();
   }
   ConversionResult result;
   std::string prompts;

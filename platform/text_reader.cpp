@@ -1,8 +1,8 @@
 #include "platform/text_reader.h"
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include <utility>
+
+#include "platform/file_error.h"
 
 namespace ferrovane {
 
@@ -12,42 +12,30 @@ constexpr char kCr = 13;
 constexpr char kLf = 10;
 constexpr char kCtrlZ = 26;
 
-// Bytes after the buffer's data that are always there to be read, so that
-// the search for a line's end reads whole sixteen-byte chunks, the last one
-// too, and no byte at a time.
-constexpr std::size_t kPadding = 16;
-
-// The first CR, LF or Ctrl-Z in [from, end), or end; `data` may be read up
-// to kPadding bytes past `end`.
+// The first CR, LF or Ctrl-Z in [from, end), or end.
 std::size_t FindStop(const char* data, std::size_t from, std::size_t end) {
-#ifdef __SSE2__
-  const __m128i cr = _mm_set1_epi8(kCr);
-  const __m128i lf = _mm_set1_epi8(kLf);
-  const __m128i ctrlZ = _mm_set1_epi8(kCtrlZ);
-  for (; from < end; from += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
-    const __m128i stops =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
-                     _mm_cmpeq_epi8(bytes, ctrlZ));
-    auto mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
-    if (end - from < 16) mask &= (1u << (end - from)) - 1;
-    if (mask != 0) return from + static_cast<std::size_t>(__builtin_ctz(mask));
-  }
-  return end;
-#else
-  const auto isStop = [](char c) { return c == kCr || c == kLf || c == kCtrlZ; };
+  // Most bytes are printable: one compare tells them.
+  const auto isStop = [](char c) {
+    return static_cast<unsigned char>(c) <= kCtrlZ && (c == kCr || c == kLf || c == kCtrlZ);
+  };
   while (from < end && !isStop(data[from])) ++from;
   return from;
-#endif
 }
 
 }  // namespace
 
-TextReader::TextReader(ByteSource& bytes, std::size_t bufferSize)
+TextReader::TextReader(ByteSource& bytes, std::size_t bufferSize, std::string name)
     : bytes_(bytes),
       capacity_(bufferSize < 1 ? 1 : bufferSize),
-      // Zeroed, so that the padding and what lies past the data are known bytes.
-      buffer_(std::make_unique<char[]>(capacity_ + kPadding)) {}
+      buffer_(std::make_unique<char[]>(capacity_)),
+      name_(std::move(name)) {}
+
+void TextReader::Spill(const char* piece, std::size_t size) {
+  if (spill_.size() + size > kMaxLineLength)
+    throw FileError(name_, lineNumber_ + 1,
+                    "The line is longer than 64 MiB, which no text netlist holds");
+  spill_.append(piece, size);
+}
 
 bool TextReader::Fill() {
   begin_ = 0;
@@ -77,7 +65,7 @@ bool TextReader::ReadNextLine(std::string_view& line) {
     const std::size_t stop = FindStop(data, begin_, end_);
     if (stop == end_) {
       // The line goes on in the next buffer's worth.
-      spill_.append(data + begin_, stop - begin_);
+      Spill(data + begin_, stop - begin_);
       begin_ = stop;
       continue;
     }
@@ -85,7 +73,7 @@ bool TextReader::ReadNextLine(std::string_view& line) {
     if (spill_.empty()) {
       line = piece;
     } else {
-      spill_.append(piece);
+      Spill(piece.data(), piece.size());
       line = spill_;
     }
     if (data[stop] == kCtrlZ) {

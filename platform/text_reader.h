@@ -12,10 +12,15 @@ namespace ferrovane {
 // - CR, LF and CR LF each end a line;
 // - Ctrl-Z (26) ends the input, as does the end of the data;
 // - a last line without a line break is still a line.
-// Bytes are passed through unchanged. Memory is bounded by the longest line.
+// Bytes are passed through unchanged. Memory is bounded by the longest line,
+// and a line longer than kMaxLineLength is refused with a FileError naming
+// `name` and the line: a source without line ends (/dev/zero, a binary
+// file) would otherwise take all memory.
 class TextReader final {
  public:
-  explicit TextReader(ByteSource& bytes, std::size_t bufferSize = 64 * 1024);
+  static constexpr std::size_t kMaxLineLength = std::size_t{64} << 20;  // 64 MiB
+
+  explicit TextReader(ByteSource& bytes, std::size_t bufferSize = 64 * 1024, std::string name = {});
   TextReader(const TextReader&) = delete;
   TextReader& operator=(const TextReader&) = delete;
 
@@ -29,6 +34,7 @@ class TextReader final {
 
  private:
   bool ReadNextLine(std::string_view& line);
+  void Spill(const char* piece, std::size_t size);
   bool Fill();
 
   ByteSource& bytes_;
@@ -40,6 +46,7 @@ class TextReader final {
   bool skipLineFeed_ = false;  // the last line ended at a CR; an LF next belongs to it
   std::string spill_;          // a line that runs over the end of the buffer
   std::size_t lineNumber_ = 0;
+  std::string name_;
 };
 
 }  // namespace ferrovane

@@ -7,18 +7,23 @@ TextWriter::TextWriter(ByteSink& bytes, std::size_t bufferSize)
 
 void TextWriter::WriteLineFlushing(std::string_view line) {
   Flush();
-  if (capacity_ >= line.size() + 2) return WriteLine(line);
+  if (capacity_ >= line.size() + kLineEnd.size()) return WriteLine(line);
   bytes_.WriteAll(line.data(), line.size());
-  bytes_.WriteAll("\r\n", 2);
+  bytes_.WriteAll(kLineEnd.data(), kLineEnd.size());
 }
 
-void TextWriter::MakeRoom(std::size_t size) {
+void TextWriter::WriteLineFlushing(std::string_view line, char from, char to) {
   Flush();
-  if (capacity_ < size) {
-    // Only a very long line comes here; the buffer keeps its new size.
-    capacity_ = size;
-    buffer_.reset(new char[capacity_]);
+  if (capacity_ >= line.size() + kLineEnd.size()) return WriteLine(line, from, to);
+  // Longer than the buffer: it goes out a buffer's worth at a time.
+  for (std::size_t at = 0; at < line.size(); at += capacity_) {
+    const std::string_view piece = line.substr(at, capacity_);
+    std::memcpy(buffer_.get(), piece.data(), piece.size());
+    Replace(buffer_.get(), piece.size(), from, to);
+    used_ = piece.size();
+    Flush();
   }
+  bytes_.WriteAll(kLineEnd.data(), kLineEnd.size());
 }
 
 void TextWriter::Flush() {

@@ -13,6 +13,9 @@ namespace ferrovane {
 // cannot report a failure.
 class TextWriter final {
  public:
+  // Every line written ends in CR LF.
+  static constexpr std::string_view kLineEnd = "\r\n";
+
   explicit TextWriter(ByteSink& bytes, std::size_t bufferSize = 64 * 1024);
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
@@ -20,20 +23,21 @@ class TextWriter final {
   // The converter writes a line for every pin, so the common case stays
   // inline: copy into the buffer and add the line break.
   void WriteLine(std::string_view line) {
-    if (capacity_ - used_ < line.size() + 2) return WriteLineFlushing(line);
+    if (capacity_ - used_ < line.size() + kLineEnd.size()) return WriteLineFlushing(line);
     char* out = buffer_.get() + used_;
     CopyShort(out, line.data(), line.size());
-    out[line.size()] = 13;
-    out[line.size() + 1] = 10;
-    used_ += line.size() + 2;
+    std::memcpy(out + line.size(), kLineEnd.data(), kLineEnd.size());
+    used_ += line.size() + kLineEnd.size();
   }
-  // For writers that build several lines at once: room for `size` bytes, to
-  // be filled with lines that end in CR LF, then handed back with EndLines.
-  char* BeginLines(std::size_t size) {
-    if (capacity_ - used_ < size) MakeRoom(size);
-    return buffer_.get() + used_;
+  // The same, with every byte `from` of the line written as `to`.
+  void WriteLine(std::string_view line, char from, char to) {
+    if (capacity_ - used_ < line.size() + kLineEnd.size()) return WriteLineFlushing(line, from, to);
+    char* const out = buffer_.get() + used_;
+    CopyShort(out, line.data(), line.size());
+    Replace(out, line.size(), from, to);
+    std::memcpy(out + line.size(), kLineEnd.data(), kLineEnd.size());
+    used_ += line.size() + kLineEnd.size();
   }
-  void EndLines(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
 
   void Flush();
 
@@ -54,8 +58,13 @@ class TextWriter final {
     }
   }
 
+  static void Replace(char* text, std::size_t size, char from, char to) {
+    // Every byte stored, so that the loop has no branch to mispredict.
+    for (std::size_t at = 0; at < size; ++at) text[at] = text[at] == from ? to : text[at];
+  }
+
   void WriteLineFlushing(std::string_view line);
-  void MakeRoom(std::size_t size);
+  void WriteLineFlushing(std::string_view line, char from, char to);
 
   ByteSink& bytes_;
   std::size_t capacity_;

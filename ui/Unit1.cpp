@@ -27,6 +27,9 @@ namespace {
 
 // OpenDialog1's default extension, which both of its commands share.
 const QString kLibraryExtension = QStringLiteral("lib");
+// What the error box says when the chosen target is the source.
+constexpr const char* kSameFileMessage =
+    "The output net list is the source net list; choose another file";
 const QString kMapExtension = QStringLiteral("map");
 const QStringList kMapFilters = {QStringLiteral("Footprint maps (*.map)"),
                                  QStringLiteral("All files (*)")};
@@ -187,6 +190,7 @@ void TForm1::ProcessNetlist1Click() {
     conversion.source.name = source;
     conversion.target.name = target;
     conversion.options = {CheckBox1->isChecked(), CheckBox2->isChecked()};
+    conversion.sameFileMessage = kSameFileMessage;
     ferrovane::ui::SourceWarnings warnings;
     ferrovane::MappedChooser chooser(map_ ? &*map_ : nullptr, *Form2, answered_);
     if (ferrovane::ConvertNetlistFiles(conversion, chooser, warnings) ==

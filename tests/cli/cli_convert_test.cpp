@@ -74,6 +74,40 @@ TEST_F(CliConvert, DecalsInTheChoosersOrder) {
   EXPECT_NE(test::ReadBytes(target).find("\r\n74HC00@DIP14\r\n"), std::string::npos);
 }
 
+// As FreePCB writes values with blanks: the decal is what follows the first
+// "@" of the rest of the line, its footprint the decal's first word (with a
+// warning when there is more), and the part type written and looked up in
+// the map is what precedes the "@", up to its first blank.
+TEST_F(CliConvert, DecalsAfterValuesWithBlanks) {
+  test::WriteBytes(source,
+                   "*PART*\r\nR9 20k 1%@RC0805_1\r\nXS7 PS-56579-014@MINI USB 54819\r\n"
+                   "C1 100n@C0603 \r\nJ1 PS-56579-014@MINI USB\r\n");
+  const std::string map = dir.File("map.txt");
+  test::WriteBytes(map, "J1 byname\n");
+  auto run = RunInProcess({"convert", "--decal", "--map", map, source, target});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(test::ReadBytes(target),
+            ExpectedNetlist({Block("R9", "RC0805_1", "20k"), Block("XS7", "MINI", "PS-56579-014"),
+                             Block("C1", "C0603", "100n"), Block("J1", "BYNAME", "PS-56579-014")}));
+  EXPECT_EQ(run.err,
+            "ferrovane-cli: " + source +
+                ":3: warning: \"XS7 PS-56579-014@MINI USB 54819\" has the decal \"MINI USB "
+                "54819\", which holds a blank; its footprint is \"MINI\"\n"
+                "ferrovane-cli: " +
+                source +
+                ":5: warning: \"J1 PS-56579-014@MINI USB\" has the decal \"MINI USB\", which "
+                "holds a blank; its footprint is \"MINI\"\n");
+
+  // The map's part-type keys split the same way.
+  test::WriteBytes(map, "PS-56579-014 usb\n20k r0805\n");
+  run = RunInProcess({"convert", "--quiet", "--map", map, "--footprint", "x", source, target});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(
+      test::ReadBytes(target),
+      ExpectedNetlist({Block("R9", "R0805", "20k"), Block("XS7", "USB", "PS-56579-014@MINI"),
+                       Block("C1", "X", "100n@C0603"), Block("J1", "USB", "PS-56579-014@MINI")}));
+}
+
 TEST_F(CliConvert, OptionsAndStandardStreams) {
   auto run = RunInProcess({"convert", "--no-components", "--footprint", "x", "-", "-"},
                           test::kSampleNetlist);

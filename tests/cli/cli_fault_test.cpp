@@ -373,5 +373,16 @@ TEST_F(CliFault, LibraryThatNeverEndsIsGivenUp) {
   EXPECT_EQ(run.out, "");
 }
 
+// A source without line ends is refused at its first line, not read until
+// memory runs out.
+TEST_F(CliFault, SourceThatNeverEndsIsRefused) {
+  const auto run = RunCli("convert --footprint dip14 /dev/zero -", {}, kAddressSpaceLimit);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "ferrovane-cli: /dev/zero: line 1: The line is longer than 64 MiB, which no text "
+            "netlist holds.\n");
+  EXPECT_EQ(run.out, "");
+}
+
 }  // namespace
 }  // namespace ferrovane

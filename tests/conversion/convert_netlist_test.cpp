@@ -112,6 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
                        Block("U1", "A", "X"),
                        1},
         ConversionCase{"SpacesOnlyLine", "*PART*\r\n   \r\n", kBoth, {"a"}, Block("", "A", ""), 1},
+        // As KiCad's PADS writer starts every part line.
+        ConversionCase{
+            "BlanksBeforeTheDesignator",
+            "*PART*\r\n J2 Connectors:Hirose_DF12-30DP-0.5V\r\n \t R1\t10k\r\n",
+            kBoth,
+            {"a", "b"},
+            Join({Block("J2", "A", "Connectors:Hirose_DF12-30DP-0.5V"), Block("R1", "B", "10k")}),
+            2},
         ConversionCase{"DesignatorOnly",
                        "*PART*\r\nU10\r\nU1\r\n",
                        kBoth,
@@ -363,16 +371,17 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName<ConversionCase>);
 
 TEST(ConvertNetlist, AsksWithTheWholeLine) {
-  const std::string source = "*PART*\r\nR1\t 10k  extra \r\n";
+  const std::string source = "*PART*\r\nR1\t 10k  extra \r\n J2 CONN\r\n";
   MemorySource bytes(source);
   TextReader reader(bytes);
   MemorySink sink;
   TextWriter target(sink);
-  test::ScriptedChooser chooser({"x"});
+  test::ScriptedChooser chooser({"x", "y"});
   ConvertNetlist(reader, target, kBoth, chooser);
-  EXPECT_EQ(chooser.prompts, Lines{" Choose package for R1\t 10k  extra "});
-  EXPECT_EQ(chooser.designators, Lines{"R1"});
-  EXPECT_EQ(chooser.partTypes, Lines{"10k"});
+  EXPECT_EQ(chooser.prompts,
+            (Lines{" Choose package for R1\t 10k  extra ", " Choose package for  J2 CONN"}));
+  EXPECT_EQ(chooser.designators, (Lines{"R1", "J2"}));
+  EXPECT_EQ(chooser.partTypes, (Lines{"10k", "CONN"}));
 }
 
 // A failure to read the source or to write the target ends the conversion

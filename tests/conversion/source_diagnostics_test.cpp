@@ -133,6 +133,36 @@ INSTANTIATE_TEST_SUITE_P(
                          "6: \"R1 W\" gives the designator \"R1\" a second time (first on line "
                          "3); both components are written"},
                         {false, true}},
+        // As lepton writes the net of unconnected pins; with the nets not
+        // written there is no net to warn about.
+        DiagnosticsCase{"NetWithoutAName",
+                        "*PART*\r\nU1 X\r\n*NET*\r\n*SIGNAL* \r\nU1.1 U1.2\r\n*SIGNAL*\r\n"
+                        "*SIGNAL* \t\r\n*SIGNAL* N1\r\nU1.3 U1.4\r\n",
+                        {"4: \"*SIGNAL* \" opens a net without a name; it is written with an "
+                         "empty name",
+                         "6: \"*SIGNAL*\" opens a net without a name; it is written with an "
+                         "empty name",
+                         "7: \"*SIGNAL* \t\" opens a net without a name; it is written with an "
+                         "empty name"}},
+        DiagnosticsCase{"NetWithoutANameNotWritten",
+                        "*PART*\r\nU1 X\r\n*NET*\r\n*SIGNAL* \r\nU1.1 U1.2\r\n",
+                        {},
+                        {true, false}},
+        // Only the decal's first word is the footprint; without decals
+        // taken, nothing is lost.
+        DiagnosticsCase{"DecalWithABlank",
+                        "*PART*\r\nXS7 PS-56579-014@MINI USB 54819\r\nU1 7400@DIP14 \r\n",
+                        {"2: \"XS7 PS-56579-014@MINI USB 54819\" has the decal \"MINI USB "
+                         "54819\", which holds a blank; its footprint is \"MINI\""},
+                        {true, true, true}},
+        DiagnosticsCase{
+            "DecalWithABlankNotTaken", "*PART*\r\nXS7 PS-56579-014@MINI USB 54819\r\n", {}},
+        // The designator after blanks at the start of the line, as KiCad
+        // writes it.
+        DiagnosticsCase{"DesignatorAfterBlanksGivenTwice",
+                        "*PART*\r\n U1 X\r\nU1 Y\r\n",
+                        {"3: \"U1 Y\" gives the designator \"U1\" a second time (first on line "
+                         "2); both components are written"}},
         // The line of each component's first pin, in the order met, after
         // the lines read on the way.
         DiagnosticsCase{"PinsOfUnknownComponents",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -107,6 +108,55 @@ TEST(TextReader, LongLineIsReadWhole) {
   MemorySource source(bytes);
   TextReader reader(source);
   EXPECT_EQ(ReadAll(reader), (Lines{"a", longLine, "b"}));
+}
+
+// Bytes without a line end that never end, as /dev/zero gives them.
+class EndlessSource final : public ByteSource {
+ public:
+  std::size_t ReadSome(char* buffer, std::size_t size) override {
+    std::memset(buffer, 'x', size);
+    return size;
+  }
+};
+
+TEST(TextReader, LineWithNoEndIsRefusedAtItsNumber) {
+  MemorySource start("a\r\nb\r\n");
+  EndlessSource endless;
+  // Two lines, then an endless third.
+  class Joined final : public ByteSource {
+   public:
+    Joined(ByteSource& first, ByteSource& second) : first_(first), second_(second) {}
+    std::size_t ReadSome(char* buffer, std::size_t size) override {
+      if (const std::size_t read = first_.ReadSome(buffer, size)) return read;
+      return second_.ReadSome(buffer, size);
+    }
+
+   private:
+    ByteSource& first_;
+    ByteSource& second_;
+  } bytes(start, endless);
+  TextReader reader(bytes, 64 * 1024, "in.net");
+  std::string_view line;
+  ASSERT_TRUE(reader.ReadLine(line));
+  ASSERT_TRUE(reader.ReadLine(line));
+  try {
+    reader.ReadLine(line);
+    FAIL() << "a line without end was read";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.fileName(), "in.net");
+    EXPECT_EQ(error.line(), 3u);
+    EXPECT_STREQ(error.what(), "The line is longer than 64 MiB, which no text netlist holds");
+  }
+}
+
+// A line of exactly the limit is still a line.
+TEST(TextReader, LineOfTheLimitIsRead) {
+  const std::string bytes(TextReader::kMaxLineLength, 'x');
+  MemorySource source(bytes);
+  TextReader reader(source);
+  std::string_view line;
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line.size(), TextReader::kMaxLineLength);
 }
 
 TEST(TextReader, ReadsAFileAndNamesItInErrors) {

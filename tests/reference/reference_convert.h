@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "reference/reference_pins.h"
+#include "conversion/autotrax_writer.h"
+#include "conversion/pads_line.h"
 
 namespace ferrovane::test {
 
@@ -25,13 +26,16 @@ struct ReferenceResult {
   bool stopped = false;
 };
 
-// The whole conversion written the plain way, line by line and word by
-// word, to check the converter against: the first word of a line picks
-// markers, remarks, "*SIGNAL*" and passed-over sections; component lines
-// ask and write eight lines; pin lines go through the plain pin loop, and
-// in a *CONNECTION* section each pin line is written once per net.
+// The whole conversion in one plain loop over the lines, to check the
+// reader, its events and the writer against: it takes lines apart with the
+// reader's own word rules (conversion/pads_line.h) and makes footprint names
+// as the writer does, and states the rest itself: the section each first
+// word opens, which lines ask and write a component block, which open,
+// close and fill a net block, and that in a *CONNECTION* section each pin
+// line is written once per net.
 inline ReferenceResult ReferenceConvert(const std::vector<std::string_view>& lines,
                                         ReferenceOptions options, const ReferenceChooser& choose) {
+  using namespace pads_line;
   enum { None, Parts, Nets, End, PassedOver } section = None;
   bool pairs = false, open = false;
   std::set<std::string, std::less<>> seen;
@@ -40,72 +44,57 @@ inline ReferenceResult ReferenceConvert(const std::vector<std::string_view>& lin
     result.target.append(text);
     result.target += "\r\n";
   };
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  const auto wordAt = [&blank](std::string_view line, std::size_t at) {
-    while (at < line.size() && blank(line[at])) ++at;
-    std::size_t end = at;
-    while (end < line.size() && !blank(line[end])) ++end;
-    return line.substr(at, end - at);
-  };
   const auto close = [&] {
     if (open) write(")");
     open = false;
   };
-  std::string pins;
+  std::string pin;
   for (const std::string_view line : lines) {
-    std::size_t wordEnd = 0;
-    while (wordEnd < line.size() && !blank(line[wordEnd])) ++wordEnd;
-    const std::string_view word = line.substr(0, wordEnd);
+    const std::string_view word = FirstWord(line);
     const bool star = !line.empty() && line[0] == '*';
-    if (star && word == "*REMARK*") continue;
-    if (star && word == "*SIGNAL*") {
+    if (star && word == kRemarkMarker) continue;
+    if (star && word == kSignalMarker) {
       if (section == Nets && options.nets) {
         close();
         write("(");
-        write(line.size() > 8 ? wordAt(line, 8) : std::string_view());
+        write(NetName(line));
         open = true;
         seen.clear();
       }
       continue;
     }
-    if (word == "*PART*") {
+    if (word == kPartMarker) {
       close();
       section = Parts;
-    } else if (word == "*NET*" || word == "*CONNECTION*") {
+    } else if (word == kNetMarker || word == kConnectionMarker) {
       section = Nets;
-      pairs = word == "*CONNECTION*";
-    } else if (word == "*END*") {
+      pairs = word == kConnectionMarker;
+    } else if (word == kEndMarker) {
       section = End;
     } else if (star && word.size() >= 3 && word.back() == '*') {
       close();
       section = PassedOver;
     } else if (section == Parts && options.components && !line.empty()) {
-      const std::string_view partType = wordAt(line, word.size());
+      const PartWords part = SplitPartLine(line);
       const auto answer = choose(" Choose package for " + std::string(line));
       if (!answer) {
         result.stopped = true;
         return result;
       }
-      std::string footprint = answer->substr(0, answer->find(' '));
-      for (char& c : footprint)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
       write("[");
-      write(word);
-      write(footprint);
-      write(options.decals ? partType.substr(0, partType.find('@')) : partType);
+      write(part.designator);
+      write(FootprintName(*answer));
+      write(options.decals ? SplitPartType(part.partType).name : part.partType);
       write("");
       write("");
       write("");
       write("]");
     } else if (section == Nets && options.nets && open) {
-      pins.clear();
-      AppendReferencePinLines(pins, line);
-      for (std::size_t at = 0; at < pins.size();) {
-        const std::size_t end = pins.find('\r', at);
-        const std::string_view pin = std::string_view(pins).substr(at, end - at);
+      ForEachPinToken(line, [&](std::string_view token) {
+        pin.clear();
+        for (const char c : token) pin += c == '.' ? '-' : c;
         if (!pairs || seen.emplace(pin).second) write(pin);
-        at = end + 2;
-      }
+      });
     }
   }
   close();

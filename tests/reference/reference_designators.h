@@ -16,7 +16,7 @@ struct ReferencePin {
 
 // For pins that name no declared component, the first token of each
 // designator, in the order of the designators' first tokens: what the
-// designator register holds when the pin writer has read the pin lines with
+// designator register holds when the source check has heard the pins with
 // no component declared. Adds those of `pins` whose designator is not in
 // `seen` yet. Tokens are split at runs of spaces and tabs; those without a
 // "." name no component.

@@ -6,7 +6,7 @@
 namespace ferrovane::test {
 
 // The pin loop written the plain way, position by position, to check the
-// converter's fast pin writer against: pass over spaces and tabs; while the
+// reader's pin tokens against: pass over spaces and tabs; while the
 // position is before the last character, take the characters up to the next
 // space or tab (dots becoming dashes) as one line, then pass over the blanks
 // after it. Counts the tokens without a dot into `undotted`. The Append form

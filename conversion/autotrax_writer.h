@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "conversion/convert_netlist.h"
+#include "conversion/footprint_chooser.h"
+#include "conversion/netlist_events.h"
+#include "platform/text_writer.h"
+
+namespace ferrovane {
+
+inline constexpr std::string_view kPromptPrefix = " Choose package for ";
+
+// The footprint name written for a chooser's text: its text up to its first
+// space, upper-cased (only a to z change). Library names come padded with
+// spaces; typed names may end anywhere.
+std::string FootprintName(std::string_view text);
+
+// Writes a Protel Autotrax netlist from a reader's events: a component
+// block of eight lines for each component, asking the chooser for its
+// footprint first, and a net block for each net, "(" and the net name, a
+// line for each pin with "." turned into "-", and ")". The options say
+// whether components and nets are written at all.
+class AutotraxWriter final : public NetlistListener {
+ public:
+  AutotraxWriter(TextWriter& target, const ConversionOptions& options, FootprintChooser& chooser)
+      : target_(target), options_(options), chooser_(chooser) {}
+
+  // Answers false when the chooser answered nothing: the conversion stops
+  // and nothing more is written.
+  bool Component(const ComponentLine& component) override;
+  void NetOpened(std::string_view name, std::string_view line, std::size_t number) override;
+  void Pin(const PinToken& pin) override;
+  void NetClosed() override;
+
+ private:
+  TextWriter& target_;
+  const ConversionOptions& options_;
+  FootprintChooser& chooser_;
+  bool netOpen_ = false;  // a "(" is written and its ")" not yet
+  std::string prompt_;
+};
+
+}  // namespace ferrovane

@@ -1,0 +1,52 @@
+#include "conversion/pads_line.h"
+
+namespace ferrovane::pads_line {
+
+namespace {
+
+std::string_view WordFrom(std::string_view line, std::size_t from) {
+  const std::size_t begin = SkipBlanks(line, from);
+  return line.substr(begin, SkipWord(line, begin) - begin);
+}
+
+}  // namespace
+
+LineKind KindOf(std::string_view line) {
+  // Content lines, nearly all of a file, are told by their first byte.
+  if (line.empty() || line[0] != '*') return LineKind::Content;
+  const std::string_view word = FirstWord(line);
+  if (word == kSignalMarker) return LineKind::Signal;
+  if (word == kPartMarker) return LineKind::PartMarker;
+  if (word == kNetMarker) return LineKind::NetMarker;
+  if (word == kConnectionMarker) return LineKind::Connection;
+  if (word == kEndMarker) return LineKind::EndMarker;
+  if (word == kRemarkMarker) return LineKind::Remark;
+  // "*PCB*", "*MISC*", a title such as "*board.net2*", a misspelt marker.
+  if (word.size() >= 3 && word.back() == '*') return LineKind::OtherMarker;
+  return LineKind::Content;
+}
+
+PartWords SplitPartLine(std::string_view line) {
+  const std::size_t begin = SkipBlanks(line, 0);
+  const std::size_t end = SkipWord(line, begin);
+  const std::size_t at = line.find('@', end);
+  std::string_view decal;
+  if (at != std::string_view::npos) {
+    decal = line.substr(at + 1);
+    while (!decal.empty() && IsBlank(decal.back())) decal.remove_suffix(1);
+  }
+  return {line.substr(begin, end - begin), WordFrom(line, end), decal};
+}
+
+PartTypeParts SplitPartType(std::string_view partType) {
+  const std::size_t at = partType.find('@');
+  if (at == std::string_view::npos) return {partType, {}};
+  return {partType.substr(0, at), partType.substr(at + 1)};
+}
+
+std::string_view NetName(std::string_view line) {
+  if (line.size() <= kSignalMarker.size()) return {};
+  return WordFrom(line, kSignalMarker.size());
+}
+
+}  // namespace ferrovane::pads_line

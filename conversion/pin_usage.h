@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "conversion/netlist_events.h"
+#include "platform/text_reader.h"
+
+namespace ferrovane {
+
+// A pin of a component as the nets use it: the text after the first "." of
+// a pin token (U1.7 is pin "7" of U1), and the line it is first used on.
+struct PinUse {
+  std::string pin;
+  std::size_t line;
+  bool operator==(const PinUse&) const = default;
+};
+
+// Which pins each designator uses in the nets of a source, each pin once,
+// in the order of first use; pins are told apart exactly, byte by byte.
+class PinUsage final : public NetlistListener {
+ public:
+  void Pin(const PinToken& pin) override;
+
+  // Empty for a designator that no pin names.
+  const std::vector<PinUse>& PinsOf(std::string_view designator) const;
+  std::size_t designators() const { return pins_.size(); }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  std::unordered_map<std::string, std::vector<PinUse>, Hash, std::equal_to<>> pins_;
+  // Every pin token seen, so that a component of many pins costs no search.
+  std::unordered_set<std::string, Hash, std::equal_to<>> seen_;
+};
+
+// Reads the whole source once, as the conversion does, for the pins it uses.
+PinUsage ReadPinUsage(TextReader& source);
+
+}  // namespace ferrovane
