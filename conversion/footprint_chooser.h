@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ferrovane {
 
@@ -14,6 +15,9 @@ struct FootprintQuestion {
   // The PCB decal the line carries after the first "@" of its part type;
   // empty for none.
   std::string_view decal = {};
+  // The pins the part uses in the nets, each once, when the source was read
+  // for them before the first question; null otherwise.
+  const std::vector<std::string>* pins = nullptr;
 };
 
 // Answers, for each component, the footprint text, or nothing to stop the

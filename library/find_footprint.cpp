@@ -19,12 +19,21 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-const Footprint* FindFootprint(const std::vector<FootprintEntry>& entries, std::string_view name) {
+const FootprintEntry* FindEntry(const std::vector<FootprintEntry>& entries, std::string_view name) {
   const std::string_view wanted = UpToFirstSpace(name);
-  for (const FootprintEntry& entry : entries)
-    if (entry.footprint && EqualIgnoringAsciiCase(UpToFirstSpace(entry.name), wanted))
-      return entry.footprint.get();
-  return nullptr;
+  if (wanted.empty()) return nullptr;
+  const FootprintEntry* bare = nullptr;
+  for (const FootprintEntry& entry : entries) {
+    if (!EqualIgnoringAsciiCase(UpToFirstSpace(entry.name), wanted)) continue;
+    if (entry.footprint) return &entry;
+    if (!bare) bare = &entry;
+  }
+  return bare;
+}
+
+const Footprint* FindFootprint(const std::vector<FootprintEntry>& entries, std::string_view name) {
+  const FootprintEntry* entry = FindEntry(entries, name);
+  return entry ? entry->footprint.get() : nullptr;
 }
 
 }  // namespace ferrovane

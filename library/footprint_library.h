@@ -53,5 +53,8 @@ void PruneFootprintList(std::vector<FootprintEntry>& entries);
 // regard to ASCII case. The first such entry that has a drawing answers;
 // null when none has.
 const Footprint* FindFootprint(const std::vector<FootprintEntry>& entries, std::string_view name);
+// The entry behind such a name: the first with a drawing, else the first
+// without one; null when no entry has the name, or the name is empty.
+const FootprintEntry* FindEntry(const std::vector<FootprintEntry>& entries, std::string_view name);
 
 }  // namespace ferrovane
