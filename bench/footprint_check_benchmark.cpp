@@ -30,9 +30,7 @@ class CountingSink final : public ByteSink {
 class FixedChooser final : public FootprintChooser {
  public:
   explicit FixedChooser(std::string answer) : answer_(std::move(answer)) {}
-  std::optional<std::string> ChooseFootprint(const FootprintQuestion&) override {
-    return answer_;
-  }
+  std::optional<std::string> ChooseFootprint(const FootprintQuestion&) override { return answer_; }
 
  private:
   std::string answer_;
@@ -78,8 +76,8 @@ void Convert(benchmark::State& state, const std::string& answer,
     target.Flush();
     benchmark::DoNotOptimize(sink.bytes);
   }
-  state.counters["reports"] = static_cast<double>(diagnostics.reports) /
-                              static_cast<double>(state.iterations());
+  state.counters["reports"] =
+      static_cast<double>(diagnostics.reports) / static_cast<double>(state.iterations());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Netlist().size()));
 }
 

@@ -69,8 +69,7 @@ class CliLibraryCheck : public testing::Test {
   }
 
   std::string Warning(int line, const std::string& message) const {
-    return "ferrovane-cli: " + source + ":" + std::to_string(line) + ": warning: " + message +
-           "\n";
+    return "ferrovane-cli: " + source + ":" + std::to_string(line) + ": warning: " + message + "\n";
   }
 
   test::TempDir dir;
@@ -81,10 +80,10 @@ class CliLibraryCheck : public testing::Test {
   std::string damaged = dir.File("damaged.lib");
 };
 
-const std::string kR1 = "\"R1 10K@R0805\" is given the footprint \"R0805\", which no library "
-                        "read holds";
-const std::string kU2 =
-    "\"U2.16\" is a pin of \"U2\", whose footprint \"DIP14\" has no pad \"16\"";
+const std::string kR1 =
+    "\"R1 10K@R0805\" is given the footprint \"R0805\", which no library "
+    "read holds";
+const std::string kU2 = "\"U2.16\" is a pin of \"U2\", whose footprint \"DIP14\" has no pad \"16\"";
 
 // Each way of choosing is checked alike: the decal, a map, --footprint.
 TEST_F(CliLibraryCheck, WarnsAboutMissingFootprintsAndPadsHoweverChosen) {
@@ -101,14 +100,17 @@ TEST_F(CliLibraryCheck, WarnsAboutMissingFootprintsAndPadsHoweverChosen) {
   }
 
   // With --footprint alone, every component gets its text.
-  const auto run = RunInProcess({"convert", "--library", traxstd, "--footprint=so-8 ", source,
-                                 target});
-  EXPECT_EQ(run.err, Warning(9, "\"Q1.E\" is a pin of \"Q1\", whose footprint \"SO-8\" has no "
-                                "pad \"E\"") +
-                         Warning(11, "\"U1.14\" is a pin of \"U1\", whose footprint \"SO-8\" "
-                                     "has no pad \"14\"") +
-                         Warning(11, "\"U2.16\" is a pin of \"U2\", whose footprint \"SO-8\" "
-                                     "has no pad \"16\""));
+  const auto run =
+      RunInProcess({"convert", "--library", traxstd, "--footprint=so-8 ", source, target});
+  EXPECT_EQ(run.err, Warning(9,
+                             "\"Q1.E\" is a pin of \"Q1\", whose footprint \"SO-8\" has no "
+                             "pad \"E\"") +
+                         Warning(11,
+                                 "\"U1.14\" is a pin of \"U1\", whose footprint \"SO-8\" "
+                                 "has no pad \"14\"") +
+                         Warning(11,
+                                 "\"U2.16\" is a pin of \"U2\", whose footprint \"SO-8\" "
+                                 "has no pad \"16\""));
 }
 
 // Silent when the board fits: a second library holds R0805 by its name
@@ -120,8 +122,8 @@ TEST_F(CliLibraryCheck, SilentOnABoardThatFits) {
   auto run = RunInProcess({"convert", "--decal", source, target});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string unchecked = test::ReadBytes(target);
-  run = RunInProcess({"convert", "--decal", "--strict", "--library", traxstd, "--library", bare,
-                      source, target});
+  run = RunInProcess(
+      {"convert", "--decal", "--strict", "--library", traxstd, "--library", bare, source, target});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(test::ReadBytes(target), unchecked);
@@ -146,8 +148,8 @@ TEST_F(CliLibraryCheck, StrictFailsAndQuietSilences) {
 // silences and --strict fails on.
 TEST_F(CliLibraryCheck, LibraryErrorsAndWarnings) {
   const std::string missing = dir.File("missing.lib");
-  auto run = RunInProcess({"convert", "--decal", "--library", traxstd, "--library", missing,
-                           source, target});
+  auto run = RunInProcess(
+      {"convert", "--decal", "--library", traxstd, "--library", missing, source, target});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "ferrovane-cli: " + missing + ": File not found.\n");
   EXPECT_FALSE(std::filesystem::exists(test::PathOf(target)));
@@ -156,8 +158,9 @@ TEST_F(CliLibraryCheck, LibraryErrorsAndWarnings) {
       "ferrovane-cli: " + damaged +
       ": warning: footprint \"TO92\" runs past the end of the file; it is listed without its "
       "drawing\n";
-  test::WriteBytes(source, "*PART*\r\nR1 10K@AXIAL0.4\r\nQ1 BC547@TO92\r\n*NET*\r\n"
-                           "*SIGNAL* A\r\nR1.1 Q1.1\r\n");
+  test::WriteBytes(source,
+                   "*PART*\r\nR1 10K@AXIAL0.4\r\nQ1 BC547@TO92\r\n*NET*\r\n"
+                   "*SIGNAL* A\r\nR1.1 Q1.1\r\n");
   run = RunInProcess({"convert", "--decal", "--library", damaged, source, target});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, damagedWarning);
@@ -169,13 +172,14 @@ TEST_F(CliLibraryCheck, LibraryErrorsAndWarnings) {
   run = RunInProcess(
       {"convert", "--decal", "--strict", "--quiet", "--library", damaged, source, target});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "ferrovane-cli: 1 warning with --strict; nothing was written to " + target +
-                         ".\n");
+  EXPECT_EQ(run.err,
+            "ferrovane-cli: 1 warning with --strict; nothing was written to " + target + ".\n");
 
   run = RunInProcess({"convert", "--library=", source, target});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "--library: an empty name names no file\nRun with --help for more "
-                     "information.\n");
+  EXPECT_EQ(run.err,
+            "--library: an empty name names no file\nRun with --help for more "
+            "information.\n");
 }
 
 // Each kind is shown three times at most, then counted, as every warning.
@@ -189,10 +193,12 @@ TEST_F(CliLibraryCheck, ManyWarningsAreCounted) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err,
             Warning(2, "\"U1 X\" is given the footprint \"DIP99\", which no library read holds") +
-                Warning(3, "\"U2 X\" is given the footprint \"DIP99\", which no library read "
-                           "holds") +
-                Warning(4, "\"U3 X\" is given the footprint \"DIP99\", which no library read "
-                           "holds") +
+                Warning(3,
+                        "\"U2 X\" is given the footprint \"DIP99\", which no library read "
+                        "holds") +
+                Warning(4,
+                        "\"U3 X\" is given the footprint \"DIP99\", which no library read "
+                        "holds") +
                 "ferrovane-cli: " + source +
                 ": warning: 5 components whose footprint no library read holds in all; 2 more "
                 "not shown\n");

@@ -34,7 +34,7 @@ std::shared_ptr<const Footprint> WithPads(const std::string& name, const Lines& 
 // name without a drawing as a library without an index gives it.
 std::vector<FootprintEntry> Library() {
   return {{"DIP14       ", WithPads("DIP14", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
-                                            "11", "12", "13", "14"})},
+                                              "11", "12", "13", "14"})},
           {"SOT23       ", WithPads("SOT23", {"B", "C", "E"})},
           {"AXIAL0.4    ", WithPads("AXIAL0.4", {"1", "2"})},
           {"DIP16 BARE  "}};
@@ -160,8 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FootprintCheck, WithTheMapsAnswersAndTheDecals) {
   // The check hears the answer whatever gave it: here the decal, split off.
-  MemorySource bytes("*PART*\r\nU1 74HC00@DIP14\r\nU2 74HC04@SO14\r\n*NET*\r\n*SIGNAL* A\r\n"
-                     "U1.15 U2.1\r\n");
+  MemorySource bytes(
+      "*PART*\r\nU1 74HC00@DIP14\r\nU2 74HC04@SO14\r\n*NET*\r\n*SIGNAL* A\r\n"
+      "U1.15 U2.1\r\n");
   TextReader source(bytes);
   MemorySink sink;
   TextWriter target(sink);
