@@ -17,12 +17,12 @@ namespace ferrovane::cli {
 namespace {
 
 // "--footprint=" with nothing after "=" names the empty text, and "--map="
-// the empty name. The parser would take the next argument for either, so
+// and "--library=" the empty name. The parser would take the next argument for either, so
 // hand the empty value over as an argument of its own.
 void SplitEmptyValues(std::vector<std::string>& arguments) {
   for (auto at = arguments.begin(); at != arguments.end(); ++at) {
     if (*at == "--") return;
-    if (*at == "--footprint=" || *at == "--map=") {
+    if (*at == "--footprint=" || *at == "--map=" || *at == "--library=") {
       at->pop_back();
       at = arguments.insert(at + 1, "");
     }

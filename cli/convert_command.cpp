@@ -9,8 +9,10 @@
 #include "cli/messages.h"
 #include "conversion/convert_netlist_files.h"
 #include "conversion/footprint_map.h"
+#include "library/footprint_library.h"
 #include "platform/file.h"
 #include "platform/interrupt_cleanup.h"
+#include "platform/io_error.h"
 #include "platform/replacing_file.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
@@ -57,6 +59,21 @@ std::unique_ptr<TextReader> Answers(const ConvertArguments& arguments, Console& 
   return std::make_unique<TextReader>(console.input, 4096);
 }
 
+// The libraries' entries, read in turn as `library` reads them, into one
+// list; `warnings` counts the footprints they list without a drawing.
+std::optional<std::vector<FootprintEntry>> ReadLibraries(const ConvertArguments& arguments,
+                                                         Console& console, std::size_t& warnings) {
+  if (arguments.libraries.empty()) return std::nullopt;
+  MemoryFootprintList list;
+  NoProgress progress;
+  for (const auto& file : arguments.libraries) {
+    LibraryWarningPrinter printer(console.errors, file, arguments.quiet);
+    ReadFootprintLibrary(file, list, progress, printer);
+    warnings += printer.count();
+  }
+  return list.Entries();
+}
+
 std::string Warnings(std::size_t count) {
   return std::to_string(count) + (count == 1 ? " warning" : " warnings");
 }
@@ -80,9 +97,16 @@ void AddConvert(CLI::App& app, ConvertArguments& arguments) {
   convert->add_flag("--decal", arguments.options.SplitDecals,
                     "Take the footprint from the decal after \"@\" in the part type "
                     "(74HC00@DIP14), and write the part type before it");
-  convert->add_flag("--quiet", arguments.quiet, "Print no warnings about the source");
-  convert->add_flag("--strict", arguments.strict,
-                    "Fail, leaving TARGET as it was, when the source gives any warning");
+  convert
+      ->add_option("--library", arguments.libraries,
+                   "Component library to check the footprints and their pads against; repeatable")
+      ->allow_extra_args(false)
+      ->check(NonEmpty);
+  convert->add_flag("--quiet", arguments.quiet,
+                    "Print no warnings about the source or the libraries");
+  convert->add_flag(
+      "--strict", arguments.strict,
+      "Fail, leaving TARGET as it was, when the source or a library gives any warning");
   convert->add_option("SOURCE", arguments.source, "PADS PCB netlist, - for standard input")
       ->required()
       ->check(NonEmpty);
@@ -92,6 +116,8 @@ void AddConvert(CLI::App& app, ConvertArguments& arguments) {
 }
 
 int RunConvert(const ConvertArguments& arguments, Console& console) {
+  std::size_t libraryWarnings = 0;
+  const auto library = ReadLibraries(arguments, console, libraryWarnings);
   const std::optional<FootprintMap> map = ReadMap(arguments);
   const NetlistSource source = SourceOf(arguments, console);
   const NetlistTarget targetName = TargetOf(arguments, console);
@@ -116,7 +142,8 @@ int RunConvert(const ConvertArguments& arguments, Console& console) {
       arguments.quiet && !arguments.strict ? static_cast<SourceDiagnostics&>(unheard) : warnings;
   TextReader lines(source.stream ? *source.stream : sourceFile, 64 * 1024, source.name);
   TextWriter writer(target.bytes());
-  const ConversionResult result = ConvertNetlist(lines, writer, arguments.options, chooser, heard);
+  const ConversionResult result = ConvertNetlist(lines, writer, arguments.options, chooser, heard,
+                                                 library ? &*library : nullptr);
   // What a stream was given stays there, also when the conversion stopped.
   writer.Flush();
   warnings.Finish();
@@ -125,10 +152,15 @@ int RunConvert(const ConvertArguments& arguments, Console& console) {
     ReportFailure(console.errors, "conversion stopped: " + chooser.stopReason());
     return kExitFailed;
   }
-  if (arguments.strict && warnings.total() != 0) {
-    ReportFileFailure(
-        console.errors, source.name,
-        Warnings(warnings.total()) + " with --strict; nothing was written to " + targetName.name);
+  if (arguments.strict && warnings.total() + libraryWarnings != 0) {
+    const std::string failure = Warnings(warnings.total() + libraryWarnings) +
+                                " with --strict; nothing was written to " + targetName.name;
+    // Warnings about a library are not the source's.
+    if (libraryWarnings == 0) {
+      ReportFileFailure(console.errors, source.name, failure);
+    } else {
+      ReportFailure(console.errors, WithFullStop(failure));
+    }
     return kExitFailed;
   }
   target.Commit();

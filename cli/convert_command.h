@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/console.h"
 #include "conversion/convert_netlist.h"
@@ -16,6 +17,8 @@ struct ConvertArguments {
   ConversionOptions options;  // --decal sets SplitDecals
   std::optional<std::string> footprint;
   std::optional<std::string> mapFile;
+  // --library: read in turn, before the source, for the footprint check.
+  std::vector<std::string> libraries;
   bool quiet = false;   // print no warnings about the source
   bool strict = false;  // a warning fails the run
   std::string source;   // "-" for standard input

@@ -22,6 +22,8 @@ void WarningPrinter::Report(const SourceDiagnostic& diagnostic) {
 }
 
 void LibraryWarningPrinter::Report(const LibraryWarning& warning) {
+  ++count_;
+  if (quiet_) return;
   errors_ << "ferrovane-cli: " << libraryName_ << ": warning: " << warning.message << '\n';
 }
 

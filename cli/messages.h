@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -34,16 +35,20 @@ class WarningPrinter final : public SourceDiagnostics {
 
 // Prints the footprints a library lists without their drawing:
 //   ferrovane-cli: LIB.LIB: warning: footprint "DIP14" runs past the end of the file; ...
+// or nothing at all with --quiet; counts them either way.
 class LibraryWarningPrinter final : public LibraryWarnings {
  public:
-  LibraryWarningPrinter(std::ostream& errors, std::string libraryName)
-      : errors_(errors), libraryName_(std::move(libraryName)) {}
+  LibraryWarningPrinter(std::ostream& errors, std::string libraryName, bool quiet = false)
+      : errors_(errors), libraryName_(std::move(libraryName)), quiet_(quiet) {}
 
   void Report(const LibraryWarning& warning) override;
+  std::size_t count() const { return count_; }
 
  private:
   std::ostream& errors_;
   std::string libraryName_;
+  bool quiet_;
+  std::size_t count_ = 0;
 };
 
 }  // namespace ferrovane::cli

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "conversion/footprint_chooser.h"
 #include "conversion/source_diagnostics.h"
+#include "library/footprint_entry.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
 
@@ -26,9 +29,12 @@ enum class ConversionResult { Completed, Stopped };
 // conversion ends at once as stopped and writes nothing more. Read and write
 // failures leave as IoError. What in the source is passed over or does not
 // add up is reported to `diagnostics`; the target does not depend on it.
+// With `library`, the entries of the libraries read, so are the footprints
+// chosen that it does not hold and the pins their footprints have no pad for.
 ConversionResult ConvertNetlist(TextReader& source, TextWriter& target,
                                 const ConversionOptions& options, FootprintChooser& chooser,
-                                SourceDiagnostics& diagnostics);
+                                SourceDiagnostics& diagnostics,
+                                const std::vector<FootprintEntry>* library = nullptr);
 ConversionResult ConvertNetlist(TextReader& source, TextWriter& target,
                                 const ConversionOptions& options, FootprintChooser& chooser);
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "conversion/pin_usage.h"
 #include "platform/file.h"
 #include "platform/file_system.h"
 #include "platform/text_reader.h"
@@ -53,6 +54,33 @@ class WritingThrough final : public FootprintChooser {
   FootprintChooser& next_;
 };
 
+// Tells each question the pins its part uses, as read before the first.
+class TellingPins final : public FootprintChooser {
+ public:
+  TellingPins(const PinUsage& usage, FootprintChooser& next) : usage_(usage), next_(next) {}
+
+  std::optional<std::string> ChooseFootprint(const FootprintQuestion& question) override {
+    pins_.clear();
+    for (const PinUse& use : usage_.PinsOf(question.designator)) pins_.push_back(use.pin);
+    FootprintQuestion told = question;
+    told.pins = &pins_;
+    return next_.ChooseFootprint(told);
+  }
+
+ private:
+  const PinUsage& usage_;
+  FootprintChooser& next_;
+  std::vector<std::string> pins_;  // the question's, until the next
+};
+
+PinUsage ReadPinsOf(const std::string& fileName) {
+  File file = File::OpenForReading(fileName);
+  TextReader lines(file, 64 * 1024, fileName);
+  PinUsage usage = ReadPinUsage(lines);
+  file.Close();
+  return usage;
+}
+
 ConversionResult ConvertInPlace(const NetlistFileConversion& conversion, FootprintChooser& chooser,
                                 SourceDiagnostics& diagnostics) {
   SourceFile source(conversion.source);
@@ -67,7 +95,8 @@ ConversionResult ConvertInPlace(const NetlistFileConversion& conversion, Footpri
     TextWriter writer(bytes);
     WritingThrough asking(writer, chooser);
     Attempt(failure, [&] {
-      result = ConvertNetlist(lines, writer, conversion.options, asking, diagnostics);
+      result = ConvertNetlist(lines, writer, conversion.options, asking, diagnostics,
+                              conversion.library);
     });
     Attempt(failure, [&] { writer.Flush(); });
   }
@@ -88,7 +117,11 @@ void RefuseSameFile(const NetlistSource& source, const NetlistTarget& target,
 ConversionResult ConvertNetlistFiles(const NetlistFileConversion& conversion,
                                      FootprintChooser& chooser, SourceDiagnostics& diagnostics) {
   RefuseSameFile(conversion.source, conversion.target, conversion.sameFileMessage);
-  return ConvertInPlace(conversion, chooser, diagnostics);
+  if (!conversion.readPinsFirst || conversion.source.stream)
+    return ConvertInPlace(conversion, chooser, diagnostics);
+  const PinUsage usage = ReadPinsOf(conversion.source.name);
+  TellingPins telling(usage, chooser);
+  return ConvertInPlace(conversion, telling, diagnostics);
 }
 
 }  // namespace ferrovane

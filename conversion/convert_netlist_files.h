@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "conversion/convert_netlist.h"
 #include "platform/byte_stream.h"
@@ -23,6 +24,13 @@ struct NetlistFileConversion {
   NetlistSource source;
   NetlistTarget target;
   ConversionOptions options;
+  // Read the source once for the pins each part uses before the first
+  // question, and tell each question its part's pins. Only a file is read
+  // twice: a stream's questions carry no pins.
+  bool readPinsFirst = false;
+  // The entries of the libraries read, for the footprint check (see
+  // ConvertNetlist); null for none read, and no check.
+  const std::vector<FootprintEntry>* library = nullptr;
   // What SameFileError says when the target is the source.
   std::string sameFileMessage = "is the same file as the source";
 };
@@ -45,7 +53,9 @@ void RefuseSameFile(const NetlistSource& source, const NetlistTarget& target,
 // happened; the first failure is raised after both are closed. The target
 // keeps every line written, also when the conversion stops or fails, and
 // what was written reaches the file before each question, so a write failure
-// (a full disk) ends the conversion before the user answers again.
+// (a full disk) ends the conversion before the user answers again. A source
+// read first for its pins is opened, read whole and closed before the
+// target is created.
 ConversionResult ConvertNetlistFiles(const NetlistFileConversion& conversion,
                                      FootprintChooser& chooser, SourceDiagnostics& diagnostics);
 

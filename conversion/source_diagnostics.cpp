@@ -25,6 +25,10 @@ std::string_view KindInPlural(SourceProblem problem) {
       return "nets without a name";
     case SourceProblem::DecalWithBlank:
       return "decals holding a blank";
+    case SourceProblem::FootprintNotInLibrary:
+      return "components whose footprint no library read holds";
+    case SourceProblem::MissingPad:
+      return "pins without a pad in their footprint";
     case SourceProblem::kCount:
       break;
   }

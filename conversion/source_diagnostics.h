@@ -20,6 +20,9 @@ enum class SourceProblem {
   UnknownComponent,     // a pin of a component that no parts section has
   UnnamedNet,           // "*SIGNAL*" with no name after it
   DecalWithBlank,       // a decal of more than one word, of which only the first is taken
+  // Checked against the libraries read, when the caller gives them.
+  FootprintNotInLibrary,  // a component block whose footprint no library holds
+  MissingPad,             // a pin whose component's footprint has no pad of its designator
   // New kinds go above this line.
   kCount
 };

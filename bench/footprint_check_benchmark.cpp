@@ -1,0 +1,119 @@
+// What the footprint dialog's extras cost on a large netlist: reading the
+// source once more for its pins before the first question, and checking the
+// footprints chosen against a library, each beside the conversion itself.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/generated_netlist.h"
+#include "conversion/convert_netlist.h"
+#include "conversion/pin_usage.h"
+#include "library/footprint_entry.h"
+#include "platform/byte_stream.h"
+
+namespace ferrovane {
+namespace {
+
+const std::string& Netlist() {
+  static const std::string text = bench::GenerateNetlist(50u << 20);
+  return text;
+}
+
+class CountingSink final : public ByteSink {
+ public:
+  void WriteAll(const char*, std::size_t size) override { bytes += size; }
+  std::size_t bytes = 0;
+};
+
+class FixedChooser final : public FootprintChooser {
+ public:
+  explicit FixedChooser(std::string answer) : answer_(std::move(answer)) {}
+  std::optional<std::string> ChooseFootprint(const FootprintQuestion&) override { return answer_; }
+
+ private:
+  std::string answer_;
+};
+
+// As the command-line companion listens: every report is built.
+class CountingDiagnostics final : public SourceDiagnostics {
+ public:
+  void Report(const SourceDiagnostic&) override { ++reports; }
+  std::size_t reports = 0;
+};
+
+// A library the size of TRAXSTD.LIB: 200 footprints, the DIP14 and DIP16
+// the benchmark answers last, so that every lookup passes all the others.
+std::vector<FootprintEntry> Library() {
+  std::vector<FootprintEntry> entries;
+  for (int i = 0; i < 198; ++i) {
+    auto footprint = std::make_shared<Footprint>("FP" + std::to_string(i));
+    for (int pad = 1; pad <= 8; ++pad)
+      footprint->pads.push_back({13, 0, 0, 60, 60, 32, 1, 0, std::to_string(pad)});
+    entries.emplace_back(footprint->name, footprint);
+  }
+  for (const int pins : {14, 16}) {
+    auto dip = std::make_shared<Footprint>("DIP" + std::to_string(pins));
+    for (int pad = 1; pad <= pins; ++pad)
+      dip->pads.push_back({13, 0, 0, 60, 60, 32, 1, 0, std::to_string(pad)});
+    entries.emplace_back(dip->name + std::string(12 - dip->name.size(), ' '), dip);
+  }
+  return entries;
+}
+
+void Convert(benchmark::State& state, const std::string& answer,
+             const std::vector<FootprintEntry>* library) {
+  Netlist();
+  FixedChooser chooser(answer);
+  CountingDiagnostics diagnostics;
+  for (auto _ : state) {
+    MemorySource bytes(Netlist());
+    TextReader source(bytes);
+    CountingSink sink;
+    TextWriter target(sink);
+    ConvertNetlist(source, target, ConversionOptions{}, chooser, diagnostics, library);
+    target.Flush();
+    benchmark::DoNotOptimize(sink.bytes);
+  }
+  state.counters["reports"] =
+      static_cast<double>(diagnostics.reports) / static_cast<double>(state.iterations());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Netlist().size()));
+}
+
+// The conversion as the command-line companion runs it, checked or not.
+void BM_ConvertUnchecked(benchmark::State& state) { Convert(state, "dip16       ", nullptr); }
+BENCHMARK(BM_ConvertUnchecked)->Unit(benchmark::kMillisecond);
+
+// Every pin has its pad: the check's cost on a board that fits.
+void BM_ConvertCheckedFits(benchmark::State& state) {
+  const auto library = Library();
+  Convert(state, "dip16       ", &library);
+}
+BENCHMARK(BM_ConvertCheckedFits)->Unit(benchmark::kMillisecond);
+
+// One pin in eight (15 and 16) has no pad: each one a report.
+void BM_ConvertCheckedMissingPads(benchmark::State& state) {
+  const auto library = Library();
+  Convert(state, "dip14       ", &library);
+}
+BENCHMARK(BM_ConvertCheckedMissingPads)->Unit(benchmark::kMillisecond);
+
+// Process Netlist's read of the source for its pins, before the first
+// question.
+void BM_ReadPinUsage(benchmark::State& state) {
+  Netlist();
+  for (auto _ : state) {
+    MemorySource bytes(Netlist());
+    TextReader source(bytes);
+    const PinUsage usage = ReadPinUsage(source);
+    benchmark::DoNotOptimize(usage.designators());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Netlist().size()));
+}
+BENCHMARK(BM_ReadPinUsage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ferrovane
+
+BENCHMARK_MAIN();
