@@ -192,7 +192,13 @@ void TForm1::ProcessNetlist1Click() {
     conversion.options = {CheckBox1->isChecked(), CheckBox2->isChecked()};
     conversion.sameFileMessage = kSameFileMessage;
     ferrovane::ui::SourceWarnings warnings;
+    // The dialog tells each part's pins, and, with a library read, the
+    // conversion ends with the footprints and pads that do not fit.
+    conversion.readPinsFirst = true;
+    const std::vector<ferrovane::FootprintEntry> library = Form2->footprintList().Entries();
+    if (!library.empty()) conversion.library = &library;
     ferrovane::MappedChooser chooser(map_ ? &*map_ : nullptr, *Form2, answered_);
+    Form2->BeginConversion();
     if (ferrovane::ConvertNetlistFiles(conversion, chooser, warnings) ==
         ferrovane::ConversionResult::Completed)
       ferrovane::ui::ShowSourceWarnings(this, warnings);

@@ -1,5 +1,6 @@
 #include "ui/Unit2.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,7 +10,10 @@
 #include <QStringListModel>
 
 #include "ui/dialog_keys.h"
+#include "ui/footprint_view.h"
+#include "ui/pin_summary.h"
 #include "ui/prompt_text.h"
+#include "ui/text_codec.h"
 #include "ui/window_design.h"
 
 TForm2* Form2 = nullptr;
@@ -48,6 +52,41 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 
 // The prompt's place: from the label's left edge to as far from the right.
 constexpr int kPromptMargin = 24;
+// The drawing fills the dialog below the check boxes, and grows with it.
+constexpr int kDrawingTop = 184;
+constexpr int kDrawingMargin = 16;
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int top) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->move(24, top);
+  return label;
+}
+
+// The check boxes answer their access keys without taking the focus from the
+// combo box, so the user types on and Enter still answers.
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, int top) {
+  auto* checkBox = new QCheckBox(caption, parent);
+  checkBox->setObjectName(QString::fromLatin1(name));
+  checkBox->setFocusPolicy(Qt::NoFocus);
+  checkBox->setGeometry(24, top, 366, 17);
+  return checkBox;
+}
+
+// A part type as a caption shows it: "&" would mark an access key.
+QString CaptionText(std::string_view text) {
+  return ferrovane::ui::ToQString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// The footprint name a text gives, as the converter writes it: up to the
+// first space, a to z upper-cased.
+QString FootprintNameOf(const QString& text) {
+  QString name = text.left(text.indexOf(QLatin1Char(' ')));
+  for (QChar& c : name)
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+  return name;
+}
 
 QStringView WithoutTrailingSpaces(QStringView text) {
   while (!text.isEmpty() && text.back() == QLatin1Char(' ')) text.chop(1);
@@ -76,6 +115,12 @@ TForm2::TForm2(QWidget* parent)
       ComboBox1(MakeComboBox(this)),
       Button1(MakeButton(this, "Button1", "OK", 176)),
       Button2(MakeButton(this, "Button2", "Stop", 264)),
+      Label2(MakeLabel(this, "Label2", 104)),
+      Label3(MakeLabel(this, "Label3", 122)),
+      CheckBox1(MakeCheckBox(this, "CheckBox1",
+                             QStringLiteral("Only footprints with a &pad for every pin"), 140)),
+      CheckBox2(MakeCheckBox(this, "CheckBox2", QStringLiteral("&Same for every part type"), 160)),
+      PaintBox1(new ferrovane::ui::FootprintView(this)),
       enterRepeats_(new ferrovane::ui::EnterRepeats(this)),
       footprintList_(ComboBox1) {
   setObjectName(QStringLiteral("Form2"));
@@ -103,13 +148,104 @@ TForm2::TForm2(QWidget* parent)
   setTabOrder(Button1, Button2);
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+
+  QPalette red = Label3->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  Label3->setPalette(red);
+  CheckBox2->setEnabled(false);
+  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  connect(CheckBox1, &QCheckBox::toggled, this, &TForm2::FilterList);
+  connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm2::ShowFootprint);
+  connect(ComboBox1, &QComboBox::highlighted, this, [this](int row) {
+    highlighted_ = row;
+    ShowFootprint();
+  });
 }
 
+void TForm2::BeginConversion() { sameAnswers_.clear(); }
+
 std::optional<std::string> TForm2::ChooseFootprint(const ferrovane::FootprintQuestion& question) {
+  if (const auto same = sameAnswers_.find(question.partType); same != sameAnswers_.end())
+    return same->second;
   prompt_ = ferrovane::ui::PromptText(question.prompt);
   ShowPrompt();
-  if (exec() == mrCancel) return std::nullopt;
-  return footprintList_.CurrentText();
+  ShowPart(question);
+  const int result = exec();
+  const bool forEveryAlike = CheckBox2->isChecked();
+  ForgetPart();
+  if (result == mrCancel) return std::nullopt;
+  std::string answer = footprintList_.CurrentText();
+  if (forEveryAlike) sameAnswers_.emplace(question.partType, answer);
+  return answer;
+}
+
+void TForm2::ShowPart(const ferrovane::FootprintQuestion& question) {
+  designator_ = question.designator;
+  if (question.pins) {
+    pins_ = *question.pins;
+    Label2->setText(ferrovane::ui::PinsLine(designator_, *pins_));
+  } else {
+    pins_.reset();
+    Label2->clear();
+  }
+  Label2->adjustSize();
+  CheckBox2->setText(QStringLiteral("&Same for every ") + CaptionText(question.partType));
+  CheckBox2->setEnabled(true);
+  PaintBox1->SetUsedPins(
+      pins_ ? std::optional(std::set<std::string, std::less<>>(pins_->begin(), pins_->end()))
+            : std::nullopt);
+  FilterList();
+  ShowFootprint();
+}
+
+void TForm2::ForgetPart() {
+  pins_.reset();
+  designator_.clear();
+  Label2->clear();
+  CheckBox2->setChecked(false);
+  CheckBox2->setText(QStringLiteral("&Same for every part type"));
+  CheckBox2->setEnabled(false);
+  PaintBox1->SetUsedPins(std::nullopt);
+  FilterList();
+}
+
+void TForm2::ShowFootprint() {
+  const QString text = highlighted_ >= 0 && ComboBox1->view()->isVisible()
+                           ? ComboBox1->itemText(highlighted_)
+                           : ComboBox1->currentText();
+  const QString name = FootprintNameOf(text);
+  Label3->clear();
+  if (name.isEmpty()) {
+    PaintBox1->ShowMessage(QString());
+    return;
+  }
+  const ferrovane::FootprintEntry* entry = footprintList_.EntryNamed(ferrovane::ui::ToBytes(name));
+  if (!entry) {
+    PaintBox1->ShowMessage(QStringLiteral("%1 is in no library read").arg(name));
+  } else if (!entry->footprint) {
+    PaintBox1->ShowMessage(entry->fromIndex
+                               ? QStringLiteral("The drawing of %1 could not be read").arg(name)
+                               : QStringLiteral("There is no drawing of %1: its library "
+                                                "holds names only")
+                                     .arg(name));
+  } else {
+    PaintBox1->ShowFootprint(entry->footprint);
+    if (pins_) Label3->setText(ferrovane::ui::MissingPadsLine(*pins_, *entry->footprint));
+  }
+  Label3->adjustSize();
+}
+
+void TForm2::FilterList() {
+  if (!CheckBox1->isChecked() || !pins_) {
+    footprintList_.ShowOnly(nullptr);
+    return;
+  }
+  footprintList_.ShowOnly([pins = *pins_](const ferrovane::FootprintEntry& entry) {
+    if (!entry.footprint) return false;
+    for (const std::string& pin : pins)
+      if (!entry.footprint->HasPad(pin)) return false;
+    return true;
+  });
 }
 
 void TForm2::Button1Click() { done(mrOk); }
@@ -132,6 +268,11 @@ bool TForm2::IsStaleRepeat(const QKeyEvent* event) {
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ComboBox1->view() && event->type() == QEvent::Hide) {
+    // The list closed: the text names the footprint again.
+    highlighted_ = -1;
+    ShowFootprint();
+  }
   if (event->type() == QEvent::KeyPress) {
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     if (IsStaleRepeat(keyEvent)) return true;
@@ -153,6 +294,9 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 void TForm2::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   freshKeys_.clear();
+  highlighted_ = -1;
+  CheckBox2->setChecked(false);
+  ShowFootprint();
   FollowText();
   ComboBox1->setFocus(Qt::OtherFocusReason);
   ComboBox1->lineEdit()->selectAll();
@@ -160,6 +304,8 @@ void TForm2::showEvent(QShowEvent* event) {
 
 void TForm2::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
+  PaintBox1->setGeometry(24, kDrawingTop, std::max(width() - 24 - kDrawingMargin, 0),
+                         std::max(height() - kDrawingTop - kDrawingMargin, 0));
   if (!prompt_.isNull()) ShowPrompt();
 }
 

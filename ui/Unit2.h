@@ -3,14 +3,23 @@
 #include <QDialog>
 #include <QSet>
 #include <QString>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "conversion/footprint_chooser.h"
 #include "ui/combo_box_footprint_list.h"
 #include "ui/dialog_keys.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+
+namespace ferrovane::ui {
+class FootprintView;
+}
 
 // The footprint selection dialog. It holds the footprint list (the items of
 // ComboBox1) and the current footprint text (its edit text), and is the
@@ -27,10 +36,19 @@ class TForm2 final : public QDialog, public ferrovane::FootprintChooser {
 
   ferrovane::ui::ComboBoxFootprintList& footprintList() { return footprintList_; }
 
+  // A conversion starts: the answers given for every part of a part type
+  // belong to the conversion before.
+  void BeginConversion();
+
   QLabel* Label1;
   QComboBox* ComboBox1;
   QPushButton* Button1;
   QPushButton* Button2;
+  QLabel* Label2;        // the pins the part uses
+  QLabel* Label3;        // the part's pins that the footprint has no pad for
+  QCheckBox* CheckBox1;  // only footprints with a pad for every pin
+  QCheckBox* CheckBox2;  // the same answer for every part of this part type
+  ferrovane::ui::FootprintView* PaintBox1;
 
  public slots:
   void Button1Click();
@@ -60,6 +78,25 @@ class TForm2 final : public QDialog, public ferrovane::FootprintChooser {
   // Makes the list's current entry the one equal to the text, so that the
   // opened list and the arrow keys start from it; the text stays as it is.
   void FollowText();
+  // The question's part: its pins, and what the alike parts' box says.
+  void ShowPart(const ferrovane::FootprintQuestion& question);
+  // Forgets the part once it is answered, so that View Library shows none.
+  void ForgetPart();
+  // Draws the footprint the text names, or the one under the opened list's
+  // highlight, and names the part's pins it has no pad for.
+  void ShowFootprint();
+  // Keeps in the list only the footprints with a pad for every pin, while
+  // CheckBox1 is checked and the part's pins are known.
+  void FilterList();
+
+  // The part being asked for: its pins in the nets, when the source was read
+  // for them.
+  std::optional<std::vector<std::string>> pins_;
+  std::string designator_;
+  // The row under the opened list's highlight; -1 while the list is closed.
+  int highlighted_ = -1;
+  // Answers for every later part of a part type, in this conversion.
+  std::map<std::string, std::string, std::less<>> sameAnswers_;
 
   QString prompt_;
   ferrovane::ui::EnterRepeats* enterRepeats_;

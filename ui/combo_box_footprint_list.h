@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <string_view>
 
 #include "library/footprint_list.h"
@@ -35,13 +36,28 @@ class ComboBoxFootprintList final : public FootprintList {
   // The footprint behind a name as the converter takes it (up to its first
   // space, ASCII case ignored); null for a name no entry with a drawing has.
   const Footprint* FootprintNamed(std::string_view name) const;
+  // The entry behind such a name, with a drawing where one has it; null when
+  // no entry has the name.
+  const FootprintEntry* EntryNamed(std::string_view name) const;
+
+  // The combo box shows only the entries the test passes, all of them
+  // without one. The list itself keeps every entry, and so does every later
+  // read until the test is taken away.
+  using EntryTest = std::function<bool(const FootprintEntry&)>;
+  void ShowOnly(EntryTest test);
 
  private:
+  // Puts the entries that pass the test into the combo box.
+  void ShowEntries();
   void SetItems(const QStringList& items);
 
   QComboBox* comboBox_;
   QStringListModel* model_;
   std::vector<FootprintEntry> entries_;
+  EntryTest test_;
+  // For each item of the combo box, its entry's index; empty while every
+  // entry is shown.
+  std::vector<std::size_t> shown_;
 };
 
 }  // namespace ferrovane::ui

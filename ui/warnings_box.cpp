@@ -1,6 +1,9 @@
 #include "ui/warnings_box.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QShortcut>
 #include <algorithm>
 
 #include "ui/error_box.h"
@@ -42,6 +45,12 @@ void ShowWarningsBox(QWidget* parent, const QString& text) {
   box.setObjectName(QStringLiteral("WarningsBox"));
   // Source lines and footprint names may hold "<" and "&": never rich text.
   box.setTextFormat(Qt::PlainText);
+  // The lines named are what the user goes to fix: they can be selected,
+  // and Ctrl+C copies the whole text, on every system.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  auto* copy = new QShortcut(QKeySequence::Copy, &box);
+  QObject::connect(copy, &QShortcut::activated, &box,
+                   [text] { QGuiApplication::clipboard()->setText(text); });
   box.exec();
 }
 

@@ -123,6 +123,20 @@ ModalScript::Step AnswerReplace(QMessageBox::StandardButton answer) {
   };
 }
 
+// The box after a conversion that chose footprints no library read holds:
+// it names each of them, and OK closes it.
+ModalScript::Step ExpectNotInLibrary(const QStringList& footprints) {
+  return [footprints](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr) << "no warnings box, but " << modal->objectName().toStdString();
+    EXPECT_EQ(box->objectName(), "WarningsBox");
+    for (const QString& footprint : footprints)
+      EXPECT_TRUE(box->text().contains("the footprint \"" + footprint + "\", which no library"))
+          << box->text().toStdString();
+    test::PressKey(box, Qt::Key_Return);
+  };
+}
+
 class GuiCommands : public GuiTest {
  protected:
   void SetUp() override {
@@ -218,10 +232,12 @@ TEST_F(GuiCommands, ProcessNetlistAsksForEachComponent) {
       .Then([](QWidget* modal) {
         EXPECT_EQ(Form2->ComboBox1->currentText(), "so14 wide") << "the last text is offered";
         AnswerFootprint("axial0.4 ", Answer::TabSpace)(modal);
-      });
+      })
+      // SO14 is not in the library read; nothing else is said.
+      .Then(ExpectNotInLibrary({"SO14"}));
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
-  EXPECT_EQ(script.unexpected(), 0) << "no message after a completed conversion";
+  EXPECT_EQ(script.unexpected(), 0) << "another message after a completed conversion";
   EXPECT_EQ(test::ReadBytes(target), SampleTarget("DIP14", "SO14", "AXIAL0.4"));
 }
 
@@ -581,7 +597,8 @@ TEST_F(GuiFootprintMaps, MappedComponentsAreNotAskedAndTheSavedMapGivesTheCliThe
   ModalScript convert;
   convert.Then(ChooseFile(source))
       .Then(ChooseFile(target))
-      .Then(ExpectQuestion("U1 74LS00", "dip14 ", Answer::Enter));
+      .Then(ExpectQuestion("U1 74LS00", "dip14 ", Answer::Enter))
+      .Then(ExpectNotInLibrary({"SO14", "AXIAL0.3"}));
   convert.Run(ProcessNetlistCommand);
   EXPECT_TRUE(convert.Finished());
   EXPECT_EQ(convert.unexpected(), 0) << "a mapped component was asked";
@@ -595,7 +612,8 @@ TEST_F(GuiFootprintMaps, MappedComponentsAreNotAskedAndTheSavedMapGivesTheCliThe
   again.Then(ChooseFile(source))
       .Then(ChooseFile(target2))
       .Then(ExpectQuestion("U2 74LS04", "so8 wide", Answer::Ok))
-      .Then(ExpectQuestion("R1 RES", "axial0.4", Answer::Enter));
+      .Then(ExpectQuestion("R1 RES", "axial0.4", Answer::Enter))
+      .Then(ExpectNotInLibrary({"DIP16"}));
   again.Run(ProcessNetlistCommand);
   EXPECT_TRUE(again.Finished());
   EXPECT_EQ(again.unexpected(), 0);

@@ -1,0 +1,225 @@
+// The footprint dialog as a person chooses in it: the drawing of the footprint
+// the text names, and one answer for every part of a part type; driven with
+// keys sent to the window.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
+#include <QTest>
+
+#include "gui_fixture.h"
+#include "support/library_files.h"
+#include "support/sample_footprints.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/footprint_view.h"
+
+namespace ferrovane {
+namespace {
+
+using test::Answer;
+using test::ChooseFile;
+using test::ChooseFromMenu;
+using test::ComponentBlock;
+using test::GuiTest;
+using test::ModalScript;
+using test::PressKey;
+using test::TypeText;
+
+class GuiFootprintDialog : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    test::WriteBytes(indexed, test::SampleLibraryBytes());
+    // A library of names only, as older tools write it.
+    test::WriteBytes(namesOnly, test::LibraryBytes({"AXIAL0.4"}));
+    ReadLibrary(indexed);
+    ReadLibrary(namesOnly);
+  }
+
+  static void ReadLibrary(const std::string& file) {
+    ModalScript script;
+    script.Then(ChooseFile(file));
+    script.Run([] { ChooseFromMenu(Form1->File1, Form1->ReadLibrary1); });
+    ASSERT_TRUE(script.Finished());
+    ASSERT_EQ(script.unexpected(), 0);
+  }
+
+  // Runs Process Netlist on the netlist, into a new target, with the steps
+  // answering its questions; answers the target's bytes.
+  std::string Convert(const std::string& netlist, std::initializer_list<ModalScript::Step> steps) {
+    test::WriteBytes(source, netlist);
+    const std::string target = dir.File("board" + std::to_string(++conversions_) + ".out");
+    ModalScript script;
+    script.Then(ChooseFile(source)).Then(ChooseFile(target));
+    for (const auto& step : steps) script.Then(step);
+    script.Run([] { ChooseFromMenu(Form1->File1, Form1->ProcessNetlist1); });
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(script.unexpected(), 0) << "a question more than the steps answer";
+    return test::ReadBytes(target);
+  }
+
+  std::string indexed = dir.File("TRAXSTD.LIB");
+  std::string namesOnly = dir.File("OLD.LIB");
+  std::string source = dir.File("board.net");
+
+ private:
+  int conversions_ = 0;
+};
+
+// Types over the whole text of the combo box, as a person who selects it
+// first does.
+void Retype(const QString& text) {
+  PressKey(Form2, Qt::Key_A, Qt::ControlModifier);
+  TypeText(Form2, text);
+}
+
+QImage Drawing() { return Form2->PaintBox1->grab().toImage(); }
+
+TEST_F(GuiFootprintDialog, DrawsTheFootprintTheTextOrTheHighlightNames) {
+  ModalScript script;
+  script.Then([](QWidget* modal) {
+    ASSERT_EQ(modal, Form2);
+    // The drawing fills the dialog below the check boxes.
+    EXPECT_GT(Form2->PaintBox1->height(), 100);
+    EXPECT_GT(Form2->PaintBox1->y(), Form2->CheckBox2->y());
+
+    Retype("dip14");
+    ASSERT_NE(Form2->PaintBox1->footprint(), nullptr);
+    EXPECT_EQ(Form2->PaintBox1->footprint()->name, "DIP14");
+    const QImage dip = Drawing();
+    Retype("so-8 wide");  // the name ends at its first space
+    ASSERT_NE(Form2->PaintBox1->footprint(), nullptr);
+    EXPECT_EQ(Form2->PaintBox1->footprint()->name, "SO-8");
+    const QImage smd = Drawing();
+    Retype("dip99");
+    EXPECT_EQ(Form2->PaintBox1->footprint(), nullptr);
+    EXPECT_EQ(Form2->PaintBox1->message(), "DIP99 is in no library read");
+    const QImage unknown = Drawing();
+    EXPECT_NE(dip, smd);
+    EXPECT_NE(dip, unknown);
+    EXPECT_NE(smd, unknown);
+    Retype("axial0.4");
+    EXPECT_EQ(Form2->PaintBox1->message(),
+              "There is no drawing of AXIAL0.4: its library holds names only");
+
+    // While the list is open the highlighted entry is drawn; once it is
+    // closed, the text's footprint again.
+    Retype("DIP14");
+    PressKey(Form2, Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form2->ComboBox1->view()->isVisible(); }));
+    PressKey(Form2->ComboBox1->view(), Qt::Key_Down);
+    ASSERT_NE(Form2->PaintBox1->footprint(), nullptr);
+    EXPECT_EQ(Form2->PaintBox1->footprint()->name, "DIP16");
+    PressKey(Form2->ComboBox1->view(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Form2->ComboBox1->view()->isVisible(); }));
+    EXPECT_EQ(Form2->ComboBox1->currentText(), "DIP14");
+    EXPECT_EQ(Form2->PaintBox1->footprint()->name, "DIP14");
+    test::CloseBox(Form2);
+  });
+  script.Run([] { ChooseFromMenu(Form1->File1, Form1->ViewLibrary1); });
+  EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(GuiFootprintDialog, AltSAnswersEveryLaterPartOfThePartTypeInThisConversion) {
+  const std::string netlist =
+      "*PADS-PCB*\r\n*PART*\r\nR1 10K\r\nU1 74LS00\r\nR2 10K\r\nR3 10K\r\nR4 10K\r\n*END*\r\n";
+  const auto answerR1 = [](QWidget* modal) {
+    ASSERT_EQ(modal, Form2);
+    EXPECT_EQ(Form2->Label1->text(), " Choose package for R1 10K");
+    EXPECT_EQ(Form2->CheckBox2->text(), "&Same for every 10K");
+    EXPECT_FALSE(Form2->CheckBox2->isChecked());
+    PressKey(Form2, Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form2->CheckBox2->isChecked(); }));
+    // The focus stays where the user types: the name goes on in the combo
+    // box, and Enter answers.
+    EXPECT_EQ(QApplication::focusWidget(), Form2->ComboBox1);
+    TypeText(Form2, "axial0.4");
+    PressKey(Form2, Qt::Key_Return);
+  };
+  const auto answerU1 = [](QWidget* modal) {
+    ASSERT_EQ(modal, Form2);
+    EXPECT_EQ(Form2->Label1->text(), " Choose package for U1 74LS00");
+    EXPECT_FALSE(Form2->CheckBox2->isChecked()) << "the box is off at each showing";
+    test::AnswerFootprint("dip14", Answer::Enter)(modal);
+  };
+  const auto r = [](const char* designator) {
+    return ComponentBlock(designator, "AXIAL0.4", "10K");
+  };
+  const std::string expected = test::ExpectedNetlist(
+      {r("R1"), ComponentBlock("U1", "DIP14", "74LS00"), r("R2"), r("R3"), r("R4")});
+
+  // R2 to R4 are not asked.
+  EXPECT_EQ(Convert(netlist, {answerR1, answerU1}), expected);
+  // The next conversion asks again: the answer belonged to the one before.
+  EXPECT_EQ(Convert(netlist, {answerR1, answerU1}), expected);
+}
+
+// A board with a 14-pin gate, a 16-pin counter and a resistor, as PADS PCB
+// writes it.
+constexpr const char* kCounterBoard =
+    "*PADS-PCB*\r\n*PART*\r\nU1 74LS00\r\nU2 74LS161\r\nR1 RES\r\n*NET*\r\n"
+    "*SIGNAL* GND\r\nU1.7 U2.8\r\n*SIGNAL* VCC\r\nU1.14 U2.16 R1.1\r\n"
+    "*SIGNAL* Q\r\nU2.1 U2.2 U2.3 U2.4 U2.5 U2.6 U2.7 U2.9 U2.10 U2.11 U2.12 U2.13 U2.14 "
+    "U2.15 R1.2\r\n*END*\r\n";
+
+QStringList Items() {
+  QStringList items;
+  for (int i = 0; i < Form2->ComboBox1->count(); ++i) items << Form2->ComboBox1->itemText(i);
+  return items;
+}
+
+TEST_F(GuiFootprintDialog, NamesThePinsAndFiltersTheListByThemWithAltP) {
+  const auto answerU1 = [](QWidget* modal) {
+    ASSERT_EQ(modal, Form2);
+    EXPECT_EQ(Form2->Label2->text(), "U1 uses 2 pins: 7, 14");
+    EXPECT_FALSE(Form2->CheckBox1->isChecked()) << "the filter is off at start";
+    test::AnswerFootprint("dip14", Answer::Enter)(modal);
+  };
+  const auto answerU2 = [](QWidget* modal) {
+    ASSERT_EQ(modal, Form2);
+    EXPECT_EQ(Form2->Label2->text(), "U2 uses 16 pins: 1-16");
+    // The text chosen for U1 is offered again: DIP14 lacks two of U2's pins.
+    EXPECT_EQ(Form2->ComboBox1->currentText(), "dip14");
+    EXPECT_EQ(Form2->Label3->text(), "no pad for pins 15-16 in DIP14");
+    EXPECT_EQ(Form2->Label3->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(Items().size(), 4);
+    PressKey(Form2, Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form2->CheckBox1->isChecked(); }));
+    EXPECT_EQ(Items(), QStringList{"DIP16       "});
+    EXPECT_EQ(Form2->ComboBox1->currentText(), "dip14") << "the text typed stays";
+    EXPECT_EQ(QApplication::focusWidget(), Form2->ComboBox1);
+    // The user knows better, and keeps DIP14.
+    PressKey(Form2, Qt::Key_Return);
+  };
+  const auto answerR1 = [](QWidget* modal) {
+    ASSERT_EQ(modal, Form2);
+    EXPECT_TRUE(Form2->CheckBox1->isChecked()) << "the filter carries over";
+    // Every drawing has pads 1 and 2; the bare name has no pads known.
+    EXPECT_EQ(Items(), (QStringList{"DIP14       ", "DIP16       ", "SO-8        "}));
+    test::AnswerFootprint("res400", Answer::Enter)(modal);
+  };
+  const auto warnings = [](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr) << "no warnings box, but " << modal->objectName().toStdString();
+    const QString text = box->text();
+    EXPECT_TRUE(text.contains("U2.15") && text.contains("U2.16") && text.contains("DIP14"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("RES400")) << text.toStdString();
+    QGuiApplication::clipboard()->clear();
+    PressKey(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+    PressKey(box, Qt::Key_Return);
+  };
+  Convert(kCounterBoard, {answerU1, answerU2, answerR1, warnings});
+}
+
+}  // namespace
+}  // namespace ferrovane
