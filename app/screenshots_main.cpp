@@ -1,5 +1,7 @@
 // Shows each window of the desktop program as a user would see it and saves
-// a picture of it, for the README: ferrovane-screenshots FOLDER
+// a picture of it, for the README: ferrovane-screenshots FOLDER [LIBRARY]
+// (LIBRARY: a library in Autotrax's layout, whose footprints the footprint
+// dialog draws).
 //
 // The footprint dialog is shown as a conversion shows it, with a library
 // read into its list and the list opened; the File menu as opened from the
@@ -96,8 +98,8 @@ std::string LibraryBytes() {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(ferrovane::ui::kApplicationTitle));
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: ferrovane-screenshots FOLDER\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: ferrovane-screenshots FOLDER [LIBRARY]\n");
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -106,6 +108,14 @@ int main(int argc, char** argv) {
   ferrovane::MemorySource source(library);
   ferrovane::NoProgress progress;
   ferrovane::ReadFootprintLibrary(source, "TRAXSTD.LIB", Form2->footprintList(), progress);
+  if (argc == 3) ferrovane::ReadFootprintLibrary(argv[2], Form2->footprintList(), progress);
+  Form2->footprintList().SetCurrentText("DIP14");
+  // The pins a 14-pin gate and a 16-pin counter use in their nets.
+  std::vector<std::string> gatePins, counterPins;
+  for (int pin = 1; pin <= 16; ++pin) {
+    if (pin <= 14) gatePins.push_back(std::to_string(pin));
+    counterPins.push_back(std::to_string(pin));
+  }
 
   bool saved = Save(Form1, folder.filePath(QStringLiteral("main-window.png")));
   Form1->show();
@@ -121,11 +131,14 @@ int main(int argc, char** argv) {
           saved;
   Form1->File1->hide();
   saved = SaveModal(
-              [] {
-                Form2->ChooseFootprint({" Choose package for U1 74LS00", "U1", "74LS00"});
+              [&gatePins] {
+                Form2->ChooseFootprint(
+                    {" Choose package for U1 74LS00", "U1", "74LS00", {}, &gatePins});
               },
               [&folder](QWidget*) {
                 Form2->ComboBox1->showPopup();
+                Form2->ComboBox1->view()->setCurrentIndex(
+                    Form2->ComboBox1->model()->index(Form2->ComboBox1->currentIndex(), 0));
                 LetItPaint();
                 const QRect list = Form2->ComboBox1->view()->window()->geometry().translated(
                     -Form2->geometry().topLeft());
@@ -136,6 +149,18 @@ int main(int argc, char** argv) {
                 return done;
               }) &&
           saved;
+  // The footprint a part's pins do not fit: the pads it lacks are named.
+  saved =
+      SaveModal(
+          [&counterPins] {
+            Form2->ChooseFootprint(
+                {" Choose package for U2 74LS161", "U2", "74LS161", {}, &counterPins});
+          },
+          [&folder](QWidget* modal) {
+            return Report(modal->grab().save(folder.filePath(QStringLiteral("footprint-pins.png"))),
+                          folder.filePath(QStringLiteral("footprint-pins.png")));
+          }) &&
+      saved;
   saved = SaveModal(
               [&progress] {
                 // A library that is not there: "File not found". The name is
