@@ -83,10 +83,7 @@ void BM_ShowOnlyFootprintsWithEveryPin(benchmark::State& state) {
     list.ShowOnly(nullptr);
   }
 }
-BENCHMARK(BM_ShowOnlyFootprintsWithEveryPin)
-    ->Arg(2000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowOnlyFootprintsWithEveryPin)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ferrovane

@@ -156,8 +156,16 @@ TEST_F(GuiFootprintDialog, AltSAnswersEveryLaterPartOfThePartTypeInThisConversio
   const std::string expected = test::ExpectedNetlist(
       {r("R1"), ComponentBlock("U1", "DIP14", "74LS00"), r("R2"), r("R3"), r("R4")});
 
-  // R2 to R4 are not asked.
+  // R2 to R4 are not asked, and their answers are saved like the others.
   EXPECT_EQ(Convert(netlist, {answerR1, answerU1}), expected);
+  const std::string map = dir.File("board.map");
+  ModalScript save;
+  save.Then(ChooseFile(map));
+  save.Run([] { ChooseFromMenu(Form1->File1, Form1->SaveFootprintMap1); });
+  ASSERT_TRUE(save.Finished());
+  const std::string saved = test::ReadBytes(map);
+  for (const char* line : {"R1\tAXIAL0.4", "U1\tDIP14", "R4\tAXIAL0.4"})
+    EXPECT_NE(saved.find(line), std::string::npos) << line << " is not in\n" << saved;
   // The next conversion asks again: the answer belonged to the one before.
   EXPECT_EQ(Convert(netlist, {answerR1, answerU1}), expected);
 }
