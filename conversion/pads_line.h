@@ -105,18 +105,30 @@ void ForEachPinTokenAndDot(std::string_view line, Take take) {
   const char* at = line.data();
   const char* const end = at + line.size();
   while (at != end && IsBlank(*at)) ++at;
-  while (end - at >= 2) {
+  // Where the line's last run of other characters starts. A token that
+  // starts before it ends at a blank before it, so its bytes are read with
+  // no test for the end of the line; and it starts before the last
+  // character.
+  const char* tail = end;
+  while (tail != at && !IsBlank(tail[-1])) --tail;
+  while (at < tail) {
     const char* const token = at;
-    while (at != end && !IsBlankOrDot(*at)) ++at;
+    while (!IsBlankOrDot(*at)) ++at;
     std::size_t dot = std::string_view::npos;
-    if (at != end && *at == '.') {
+    if (*at == '.') {
       dot = static_cast<std::size_t>(at - token);
-      ++at;
-      while (at != end && !IsBlank(*at)) ++at;
+      do ++at;
+      while (!IsBlank(*at));
     }
     take(std::string_view(token, static_cast<std::size_t>(at - token)), dot);
     while (at != end && IsBlank(*at)) ++at;
   }
+  if (end - at < 2) return;
+  const char* const token = at;
+  while (at != end && !IsBlankOrDot(*at)) ++at;
+  std::size_t dot = std::string_view::npos;
+  if (at != end) dot = static_cast<std::size_t>(at - token);
+  take(std::string_view(token, static_cast<std::size_t>(end - token)), dot);
 }
 
 // The same tokens without their dots.

@@ -29,7 +29,7 @@ class SourceCheck final : public NetlistListener {
   void Pin(const PinToken& pin) override {
     if (!options_.WriteNets) return;
     if (pin.dot != std::string_view::npos) {
-      designators_.Use(pin.token.substr(0, pin.dot), pin.token, pin.number);
+      designators_.Use({pin.token.data(), pin.dot}, pin.token, pin.number);
     } else {
       Undotted(pin);
     }
