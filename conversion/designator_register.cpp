@@ -45,27 +45,27 @@ std::uint64_t HashOf(std::string_view text) {
 
 }  // namespace
 
-DesignatorRegister::Entry& DesignatorRegister::EntryOf(std::string_view designator) {
+DesignatorRegister::Slot& DesignatorRegister::SlotOf(std::string_view designator) {
   const std::uint64_t hash = HashOf(designator);
   const std::size_t size = designator.size();
+  const auto shortSize = static_cast<std::uint32_t>(size);
   for (std::size_t at = hash >> shift_;; at = (at + 1) & mask_) {
-    const Slot& slot = slots_[at];
+    Slot& slot = slots_[at];
     if (slot.entry == kEmpty) return Add(designator, hash);
-    if (slot.hash == hash && slot.size == size &&
+    if (slot.hash == hash && slot.size == shortSize &&
         (size <= 8 || entries_[slot.entry].designator == designator))
-      return entries_[slot.entry];
+      return slot;
   }
 }
 
-DesignatorRegister::Entry& DesignatorRegister::Add(std::string_view designator,
-                                                   std::uint64_t hash) {
+DesignatorRegister::Slot& DesignatorRegister::Add(std::string_view designator, std::uint64_t hash) {
   if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
   std::size_t at = hash >> shift_;
   while (slots_[at].entry != kEmpty) at = (at + 1) & mask_;
-  slots_[at] = {hash, designator.size(), entries_.size()};
-  Entry& entry = entries_.emplace_back();
-  entry.designator = designator;
-  return entry;
+  Slot& slot = slots_[at];
+  slot = {hash, entries_.size(), static_cast<std::uint32_t>(designator.size()), false};
+  entries_.emplace_back().designator = designator;
+  return slot;
 }
 
 void DesignatorRegister::Grow() {
@@ -82,14 +82,19 @@ void DesignatorRegister::Grow() {
 }
 
 std::size_t DesignatorRegister::Declare(std::string_view designator, std::size_t line) {
-  Entry& entry = EntryOf(designator);
+  Slot& slot = SlotOf(designator);
+  slot.settled = true;
+  Entry& entry = entries_[slot.entry];
   if (entry.declared != 0) return entry.declared;
   entry.declared = line;
   entry.pin = std::string();
   return 0;
 }
 
-void DesignatorRegister::FirstUse(Entry& entry, std::string_view pin, std::size_t line) {
+void DesignatorRegister::FirstUse(Slot& slot, std::string_view pin, std::size_t line) {
+  // Neither declared nor used before: a slot is settled by either.
+  slot.settled = true;
+  Entry& entry = entries_[slot.entry];
   entry.firstUse = line;
   entry.pin = std::string(pin);
 }

@@ -20,8 +20,8 @@ class DesignatorRegister {
   // The designator of a pin token, which is remembered for Unknowns when no
   // parts section has declared it yet.
   void Use(std::string_view designator, std::string_view pin, std::size_t line) {
-    Entry& entry = EntryOf(designator);
-    if (entry.declared == 0 && entry.firstUse == 0) FirstUse(entry, pin, line);
+    Slot& slot = SlotOf(designator);
+    if (!slot.settled) FirstUse(slot, pin, line);
   }
 
   struct Unknown {
@@ -40,20 +40,25 @@ class DesignatorRegister {
     std::size_t firstUse = 0;  // line of the first pin, 0 for none yet
     std::string pin;           // the first pin, while no component declares it
   };
-  Entry& EntryOf(std::string_view designator);
-  Entry& Add(std::string_view designator, std::uint64_t hash);
+  struct Slot;
+  // The designator's slot, made when it is new.
+  Slot& SlotOf(std::string_view designator);
+  Slot& Add(std::string_view designator, std::uint64_t hash);
   void Grow();
-  void FirstUse(Entry& entry, std::string_view pin, std::size_t line);
+  void FirstUse(Slot& slot, std::string_view pin, std::size_t line);
 
   // Every pin is looked up, so the table is made for that: entries in the
   // order they came (a designator no component declares came with its
   // first use), and an open-addressed index of them by hash, where a slot
   // holds the whole hash and the size, so that a lookup compares
-  // designators only once both agree, and short ones not even then.
+  // designators only once both agree, and short ones not even then; and
+  // whether its designator was declared or used already, so that a pin of
+  // a known component reads its slot alone.
   struct Slot {
     std::uint64_t hash = 0;
-    std::size_t size = 0;
     std::size_t entry = kEmpty;
+    std::uint32_t size = 0;  // longer designators are compared whole
+    bool settled = false;
   };
   static constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
   std::vector<Entry> entries_;
