@@ -39,13 +39,6 @@ void AutotraxWriter::NetOpened(std::string_view name, std::string_view, std::siz
   target_.WriteLine(name);
 }
 
-void AutotraxWriter::Pin(const PinToken& pin) {
-  if (!netOpen_ || pin.repeated) return;
-  // Autotrax names a pin component "-" pin: U1.7 is written U1-7, and so is
-  // every further ".".
-  target_.WriteLine(pin.token, '.', '-');
-}
-
 void AutotraxWriter::NetClosed() {
   if (netOpen_) target_.WriteLine(")");
   netOpen_ = false;

@@ -31,7 +31,14 @@ class AutotraxWriter final : public NetlistListener {
   // and nothing more is written.
   bool Component(const ComponentLine& component) override;
   void NetOpened(std::string_view name, std::string_view line, std::size_t number) override;
-  void Pin(const PinToken& pin) override;
+  // Inline, as the conversion hears every pin through it. Autotrax names a
+  // pin component "-" pin: U1.7 is written U1-7, and so is every further
+  // "."; the reader found the first.
+  void Pin(const PinToken& pin) override {
+    if (!netOpen_ || pin.repeated) return;
+    if (pin.dot == std::string_view::npos) return target_.WriteLine(pin.token);
+    target_.WriteLine(pin.token, '.', '-', pin.dot);
+  }
   void NetClosed() override;
 
  private:

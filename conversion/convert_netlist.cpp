@@ -10,6 +10,50 @@
 
 namespace ferrovane {
 
+namespace {
+
+// The check and the writer heard as one listener, in that order. Both are
+// final, so each event costs the reader one indirect call and not one a
+// listener: a pin is the event there are millions of.
+class CheckedWriter final : public NetlistListener {
+ public:
+  CheckedWriter(SourceCheck& check, AutotraxWriter& writer) : check_(check), writer_(writer) {}
+
+  void Marker(SectionMarker marker, std::string_view line, std::size_t number) override {
+    check_.Marker(marker, line, number);
+    writer_.Marker(marker, line, number);
+  }
+  bool Component(const ComponentLine& component) override {
+    return check_.Component(component) && writer_.Component(component);
+  }
+  void NetOpened(std::string_view name, std::string_view line, std::size_t number) override {
+    check_.NetOpened(name, line, number);
+    writer_.NetOpened(name, line, number);
+  }
+  void Pin(const PinToken& pin) override {
+    check_.Pin(pin);
+    writer_.Pin(pin);
+  }
+  void NetClosed() override {
+    check_.NetClosed();
+    writer_.NetClosed();
+  }
+  void PassedOver(PassedOverLine why, std::string_view line, std::size_t number) override {
+    check_.PassedOver(why, line, number);
+    writer_.PassedOver(why, line, number);
+  }
+  void End() override {
+    check_.End();
+    writer_.End();
+  }
+
+ private:
+  SourceCheck& check_;
+  AutotraxWriter& writer_;
+};
+
+}  // namespace
+
 ConversionResult ConvertNetlist(TextReader& source, TextWriter& target,
                                 const ConversionOptions& options, FootprintChooser& chooser,
                                 SourceDiagnostics& diagnostics,
@@ -27,7 +71,8 @@ ConversionResult ConvertNetlist(TextReader& source, TextWriter& target,
   bool completed = false;
   if (diagnostics.Listening()) {
     SourceCheck check(diagnostics, options);
-    completed = ReadPadsNetlist(source, {&check, &writer});
+    CheckedWriter checked(check, writer);
+    completed = ReadPadsNetlist(source, {&checked});
   } else {
     completed = ReadPadsNetlist(source, {&writer});
   }

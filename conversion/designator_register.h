@@ -2,10 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace ferrovane {
@@ -21,7 +19,10 @@ class DesignatorRegister {
   std::size_t Declare(std::string_view designator, std::size_t line);
   // The designator of a pin token, which is remembered for Unknowns when no
   // parts section has declared it yet.
-  void Use(std::string_view designator, std::string_view pin, std::size_t line);
+  void Use(std::string_view designator, std::string_view pin, std::size_t line) {
+    Slot& slot = SlotOf(designator);
+    if (!slot.settled) FirstUse(slot, pin, line);
+  }
 
   struct Unknown {
     std::size_t line;  // where a pin first named it
@@ -34,26 +35,39 @@ class DesignatorRegister {
 
  private:
   struct Entry {
+    std::string designator;
     std::size_t declared = 0;  // line of the component line, 0 for none yet
     std::size_t firstUse = 0;  // line of the first pin, 0 for none yet
     std::string pin;           // the first pin, while no component declares it
-    std::size_t order = 0;     // how many first uses came before it
   };
-  Entry& EntryOf(std::string_view designator);
+  struct Slot;
+  // The designator's slot, made when it is new.
+  Slot& SlotOf(std::string_view designator);
+  Slot& Add(std::string_view designator, std::uint64_t hash);
+  void Grow();
+  void FirstUse(Slot& slot, std::string_view pin, std::size_t line);
 
-  // Looked up by string_view, so a lookup copies nothing. Every pin is
-  // looked up, and designators are a few bytes: FNV-1a costs less on them
-  // than the library's hash, which is made for long keys.
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      std::uint64_t hash = 0xCBF29CE484222325u;
-      for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
-      return static_cast<std::size_t>(hash);
-    }
+  // Every pin is looked up, so the table is made for that: entries in the
+  // order they came (a designator no component declares came with its
+  // first use), and an open-addressed index of them by hash, where a slot
+  // holds the whole hash and the size, so that a lookup compares
+  // designators only once both agree, and short ones not even then; and
+  // whether its designator was declared or used already, so that a pin of
+  // a known component reads its slot alone.
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::size_t entry = kEmpty;
+    std::uint32_t size = 0;  // longer designators are compared whole
+    bool settled = false;
   };
-  std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
-  std::size_t firstUses_ = 0;
+  static constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
+  std::vector<Entry> entries_;
+  static constexpr int kFirstSlotBits = 6;
+  std::vector<Slot> slots_ = std::vector<Slot>(std::size_t{1} << kFirstSlotBits);
+  // A power of two of slots, at most half in use: a hash shifted right by
+  // shift_ is a slot's place.
+  int shift_ = 64 - kFirstSlotBits;
+  std::size_t mask_ = (std::size_t{1} << kFirstSlotBits) - 1;
 };
 
 }  // namespace ferrovane

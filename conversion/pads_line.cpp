@@ -11,9 +11,11 @@ std::string_view WordFrom(std::string_view line, std::size_t from) {
 
 }  // namespace
 
-LineKind KindOf(std::string_view line) {
-  // Content lines, nearly all of a file, are told by their first byte.
-  if (line.empty() || line[0] != '*') return LineKind::Content;
+LineKind KindOfStarred(std::string_view line) {
+  // First "*SIGNAL*", which starts every net.
+  if (line.starts_with(kSignalMarker) &&
+      (line.size() == kSignalMarker.size() || IsBlank(line[kSignalMarker.size()])))
+    return LineKind::Signal;
   const std::string_view word = FirstWord(line);
   if (word == kSignalMarker) return LineKind::Signal;
   if (word == kPartMarker) return LineKind::PartMarker;

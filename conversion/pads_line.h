@@ -49,7 +49,12 @@ enum class LineKind {
   Signal,       // "*SIGNAL*": opens a net inside a nets section
   OtherMarker,  // any other "*WORD*": opens a section whose lines are passed over
 };
-LineKind KindOf(std::string_view line);
+// A line that starts with "*", whatever it is.
+LineKind KindOfStarred(std::string_view line);
+// Content lines, nearly all of a file, are told by their first byte.
+inline LineKind KindOf(std::string_view line) {
+  return line.empty() || line[0] != '*' ? LineKind::Content : KindOfStarred(line);
+}
 
 // A component line taken apart: the designator is its first word after any
 // blanks at the start (KiCad starts every part line with a space), and the
@@ -84,21 +89,52 @@ inline std::string_view DecalFootprint(std::string_view decal) {
   return decal.substr(0, SkipWord(decal, 0));
 }
 
+// A blank, or the "." that ends a pin token's designator. Most bytes are
+// above the ".", and are told by one compare.
+inline bool IsBlankOrDot(char c) {
+  return static_cast<unsigned char>(c) <= '.' && (c == ' ' || c == '\t' || c == '.');
+}
+
 // The pin tokens of a pin line, in order: runs of spaces and tabs separate
 // them, and blanks before the first are passed over; but a token is taken
 // only when it starts before the line's last character, so a lone final
-// character (and a line of one character) is never a pin.
+// character (and a line of one character) is never a pin. `take` gets each
+// token and where its first "." is, npos for none: the same pass finds both.
 template <class Take>
-void ForEachPinToken(std::string_view line, Take take) {
+void ForEachPinTokenAndDot(std::string_view line, Take take) {
   const char* at = line.data();
   const char* const end = at + line.size();
   while (at != end && IsBlank(*at)) ++at;
-  while (end - at >= 2) {
+  // Where the line's last run of other characters starts. A token that
+  // starts before it ends at a blank before it, so its bytes are read with
+  // no test for the end of the line; and it starts before the last
+  // character.
+  const char* tail = end;
+  while (tail != at && !IsBlank(tail[-1])) --tail;
+  while (at < tail) {
     const char* const token = at;
-    while (at != end && !IsBlank(*at)) ++at;
-    take(std::string_view(token, static_cast<std::size_t>(at - token)));
+    while (!IsBlankOrDot(*at)) ++at;
+    std::size_t dot = std::string_view::npos;
+    if (*at == '.') {
+      dot = static_cast<std::size_t>(at - token);
+      do ++at;
+      while (!IsBlank(*at));
+    }
+    take(std::string_view(token, static_cast<std::size_t>(at - token)), dot);
     while (at != end && IsBlank(*at)) ++at;
   }
+  if (end - at < 2) return;
+  const char* const token = at;
+  while (at != end && !IsBlankOrDot(*at)) ++at;
+  std::size_t dot = std::string_view::npos;
+  if (at != end) dot = static_cast<std::size_t>(at - token);
+  take(std::string_view(token, static_cast<std::size_t>(end - token)), dot);
+}
+
+// The same tokens without their dots.
+template <class Take>
+void ForEachPinToken(std::string_view line, Take take) {
+  ForEachPinTokenAndDot(line, [&take](std::string_view token, std::size_t) { take(token); });
 }
 
 }  // namespace ferrovane::pads_line

@@ -121,8 +121,8 @@ class PadsReader {
       return;
     }
     const std::size_t number = Number();
-    ForEachPinToken(line, [&](std::string_view token) {
-      const PinToken pin{token, token.find('.'), line, number, pairs_ && !FirstInNet(token)};
+    ForEachPinTokenAndDot(line, [&](std::string_view token, std::size_t dot) {
+      const PinToken pin{token, dot, line, number, pairs_ && !FirstInNet(token)};
       for (NetlistListener* listener : listeners_) listener->Pin(pin);
     });
   }

@@ -102,11 +102,8 @@ void SourceCheck::NetOpened(std::string_view name, std::string_view line, std::s
          Quoted(line) + " opens a net without a name; it is written with an empty name");
 }
 
-void SourceCheck::Pin(const PinToken& pin) {
-  if (!options_.WriteNets) return;
-  if (pin.dot != std::string_view::npos) {
-    designators_.Use(pin.token.substr(0, pin.dot), pin.token, pin.number);
-  } else if (undottedLine_ != pin.number) {
+void SourceCheck::Undotted(const PinToken& pin) {
+  if (undottedLine_ != pin.number) {
     // Once a line, at its first such token.
     undottedLine_ = pin.number;
     Report(SourceProblem::PinWithoutDot, pin.number,

@@ -25,12 +25,21 @@ class SourceCheck final : public NetlistListener {
   void Marker(SectionMarker marker, std::string_view line, std::size_t number) override;
   bool Component(const ComponentLine& component) override;
   void NetOpened(std::string_view name, std::string_view line, std::size_t number) override;
-  void Pin(const PinToken& pin) override;
+  // Inline, as the conversion hears every pin through it.
+  void Pin(const PinToken& pin) override {
+    if (!options_.WriteNets) return;
+    if (pin.dot != std::string_view::npos) {
+      designators_.Use({pin.token.data(), pin.dot}, pin.token, pin.number);
+    } else {
+      Undotted(pin);
+    }
+  }
   void PassedOver(PassedOverLine why, std::string_view line, std::size_t number) override;
   void End() override;
 
  private:
   void EndPassedOverSection();
+  void Undotted(const PinToken& pin);
   void Report(SourceProblem problem, std::size_t number, std::string message) {
     diagnostics_.Report({problem, number, std::move(message)});
   }

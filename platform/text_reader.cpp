@@ -1,28 +1,11 @@
 #include "platform/text_reader.h"
 
+#include <cstring>
 #include <utility>
 
 #include "platform/file_error.h"
 
 namespace ferrovane {
-
-namespace {
-
-constexpr char kCr = 13;
-constexpr char kLf = 10;
-constexpr char kCtrlZ = 26;
-
-// The first CR, LF or Ctrl-Z in [from, end), or end.
-std::size_t FindStop(const char* data, std::size_t from, std::size_t end) {
-  // Most bytes are printable: one compare tells them.
-  const auto isStop = [](char c) {
-    return static_cast<unsigned char>(c) <= kCtrlZ && (c == kCr || c == kLf || c == kCtrlZ);
-  };
-  while (from < end && !isStop(data[from])) ++from;
-  return from;
-}
-
-}  // namespace
 
 TextReader::TextReader(ByteSource& bytes, std::size_t bufferSize, std::string name)
     : bytes_(bytes),
@@ -40,7 +23,25 @@ void TextReader::Spill(const char* piece, std::size_t size) {
 bool TextReader::Fill() {
   begin_ = 0;
   end_ = bytes_.ReadSome(buffer_.get(), capacity_);
+  crAfter_ = lfAfter_ = ctrlZAfter_ = 0;
   return end_ > 0;
+}
+
+std::size_t TextReader::NextOf(char byte, std::size_t& after) const {
+  if (after <= begin_) {
+    const char* const data = buffer_.get();
+    const void* found = std::memchr(data + begin_, byte, end_ - begin_);
+    after = 1 + (found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : end_);
+  }
+  return after - 1;
+}
+
+std::size_t TextReader::FindStop() {
+  const std::size_t cr = NextOf(kCr, crAfter_);
+  const std::size_t lf = NextOf(kLf, lfAfter_);
+  const std::size_t ctrlZ = NextOf(kCtrlZ, ctrlZAfter_);
+  const std::size_t stop = cr < lf ? cr : lf;
+  return ctrlZ < stop ? ctrlZ : stop;
 }
 
 bool TextReader::ReadLine(std::string_view& line) {
@@ -62,7 +63,7 @@ bool TextReader::ReadNextLine(std::string_view& line) {
         continue;
       }
     }
-    const std::size_t stop = FindStop(data, begin_, end_);
+    const std::size_t stop = FindStop();
     if (stop == end_) {
       // The line goes on in the next buffer's worth.
       Spill(data + begin_, stop - begin_);

@@ -33,9 +33,22 @@ class TextReader final {
   std::size_t lineNumber() const { return lineNumber_; }
 
  private:
+  static constexpr char kCr = 13;
+  static constexpr char kLf = 10;
+  static constexpr char kCtrlZ = 26;
+
+  // Where the next byte that ends a line is. Each kind is looked for with
+  // memchr, and where it was found is kept: a buffer's worth is searched
+  // once for each kind, however many lines it holds, and a kind the data
+  // has none of costs one search a buffer. `after` is one past where `byte`
+  // is next (one past end_ for nowhere); it is searched again once the
+  // lines have passed it.
+  std::size_t NextOf(char byte, std::size_t& after) const;
   bool ReadNextLine(std::string_view& line);
   void Spill(const char* piece, std::size_t size);
   bool Fill();
+  // The first CR, LF or Ctrl-Z from begin_ on, or end_.
+  std::size_t FindStop();
 
   ByteSource& bytes_;
   std::size_t capacity_;
@@ -47,6 +60,9 @@ class TextReader final {
   std::string spill_;          // a line that runs over the end of the buffer
   std::size_t lineNumber_ = 0;
   std::string name_;
+  std::size_t crAfter_ = 0;
+  std::size_t lfAfter_ = 0;
+  std::size_t ctrlZAfter_ = 0;
 };
 
 }  // namespace ferrovane

@@ -29,12 +29,14 @@ class TextWriter final {
     std::memcpy(out + line.size(), kLineEnd.data(), kLineEnd.size());
     used_ += line.size() + kLineEnd.size();
   }
-  // The same, with every byte `from` of the line written as `to`.
-  void WriteLine(std::string_view line, char from, char to) {
+  // The same, with every byte `from` of the line written as `to`. A caller
+  // that knows there is none before `start` says so, and the bytes before
+  // it are not looked at.
+  void WriteLine(std::string_view line, char from, char to, std::size_t start = 0) {
     if (capacity_ - used_ < line.size() + kLineEnd.size()) return WriteLineFlushing(line, from, to);
     char* const out = buffer_.get() + used_;
     CopyShort(out, line.data(), line.size());
-    Replace(out, line.size(), from, to);
+    if (start < line.size()) Replace(out + start, line.size() - start, from, to);
     std::memcpy(out + line.size(), kLineEnd.data(), kLineEnd.size());
     used_ += line.size() + kLineEnd.size();
   }
