@@ -5,17 +5,6 @@
 
 namespace ferrovane {
 
-namespace {
-
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted.append(1, '"').append(text).append(1, '"');
-  return quoted;
-}
-
-}  // namespace
-
 bool FootprintCheck::Component(const ComponentLine& component) {
   component_ = component;
   return true;

@@ -14,13 +14,6 @@ using namespace pads_line;
 // passing them over loses nothing.
 bool HoldsNoConnections(std::string_view word) { return word == "*PCB*" || word == "*MISC*"; }
 
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted.append(1, '"').append(text).append(1, '"');
-  return quoted;
-}
-
 }  // namespace
 
 void SourceCheck::Marker(SectionMarker marker, std::string_view line, std::size_t number) {

@@ -2,6 +2,13 @@
 
 namespace ferrovane {
 
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.append(1, '"').append(text).append(1, '"');
+  return quoted;
+}
+
 namespace {
 
 // How the count of one kind reads: "7 pin lines outside a net in all".

@@ -28,6 +28,9 @@ enum class SourceProblem {
 };
 inline constexpr std::size_t kSourceProblemKinds = static_cast<std::size_t>(SourceProblem::kCount);
 
+// A text as the reports quote it: between double quotes, as it stands.
+std::string Quoted(std::string_view text);
+
 struct SourceDiagnostic {
   SourceProblem problem;
   std::size_t line;  // counted from 1; 0 for the source as a whole
