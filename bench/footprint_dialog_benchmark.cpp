@@ -15,6 +15,7 @@
 #include "library/footprint_library.h"
 #include "ui/combo_box_footprint_list.h"
 #include "ui/footprint_view.h"
+#include "ui/pin_summary.h"
 
 namespace ferrovane {
 namespace {
@@ -74,10 +75,7 @@ void BM_ShowOnlyFootprintsWithEveryPin(benchmark::State& state) {
   for (int pin = 1; pin <= 16; ++pin) pins.push_back(std::to_string(pin));
   for (auto _ : state) {
     list.ShowOnly([&pins](const FootprintEntry& entry) {
-      if (!entry.footprint) return false;
-      for (const std::string& pin : pins)
-        if (!entry.footprint->HasPad(pin)) return false;
-      return true;
+      return entry.footprint && ui::HasPadForEveryPin(*entry.footprint, pins);
     });
     benchmark::DoNotOptimize(comboBox.count());
     list.ShowOnly(nullptr);

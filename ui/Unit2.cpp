@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStringListModel>
 
+#include "conversion/autotrax_writer.h"
 #include "ui/dialog_keys.h"
 #include "ui/footprint_view.h"
 #include "ui/pin_summary.h"
@@ -77,15 +78,6 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
 // A part type as a caption shows it: "&" would mark an access key.
 QString CaptionText(std::string_view text) {
   return ferrovane::ui::ToQString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-// The footprint name a text gives, as the converter writes it: up to the
-// first space, a to z upper-cased.
-QString FootprintNameOf(const QString& text) {
-  QString name = text.left(text.indexOf(QLatin1Char(' ')));
-  for (QChar& c : name)
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
-  return name;
 }
 
 QStringView WithoutTrailingSpaces(QStringView text) {
@@ -213,7 +205,9 @@ void TForm2::ShowFootprint() {
   const QString text = highlighted_ >= 0 && ComboBox1->view()->isVisible()
                            ? ComboBox1->itemText(highlighted_)
                            : ComboBox1->currentText();
-  const QString name = FootprintNameOf(text);
+  // The name as the converter writes it for this text.
+  const QString name =
+      ferrovane::ui::ToQString(ferrovane::FootprintName(ferrovane::ui::ToBytes(text)));
   Label3->clear();
   if (name.isEmpty()) {
     PaintBox1->ShowMessage(QString());
@@ -241,10 +235,7 @@ void TForm2::FilterList() {
     return;
   }
   footprintList_.ShowOnly([pins = *pins_](const ferrovane::FootprintEntry& entry) {
-    if (!entry.footprint) return false;
-    for (const std::string& pin : pins)
-      if (!entry.footprint->HasPad(pin)) return false;
-    return true;
+    return entry.footprint && ferrovane::ui::HasPadForEveryPin(*entry.footprint, pins);
   });
 }
 

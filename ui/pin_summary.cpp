@@ -57,6 +57,12 @@ QString PinsLine(std::string_view designator, const std::vector<std::string>& pi
       .arg(pins.size() == 1 ? QStringLiteral("pin") : QStringLiteral("pins"), PinList(pins));
 }
 
+bool HasPadForEveryPin(const Footprint& footprint, const std::vector<std::string>& pins) {
+  for (const std::string& pin : pins)
+    if (!footprint.HasPad(pin)) return false;
+  return true;
+}
+
 std::vector<std::string> PinsWithoutPad(const std::vector<std::string>& pins,
                                         const Footprint& footprint) {
   std::vector<std::string> missing;

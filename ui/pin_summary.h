@@ -16,6 +16,9 @@ QString PinList(std::vector<std::string> pins);
 // "U2 uses 16 pins: 1-16".
 QString PinsLine(std::string_view designator, const std::vector<std::string>& pins);
 
+// Whether the footprint has a pad for each of the part's pins.
+bool HasPadForEveryPin(const Footprint& footprint, const std::vector<std::string>& pins);
+
 // The part's pins that the footprint has no pad for, in the order given.
 std::vector<std::string> PinsWithoutPad(const std::vector<std::string>& pins,
                                         const Footprint& footprint);
