@@ -2,31 +2,16 @@
 // into lines and doing nothing with them.
 #include <benchmark/benchmark.h>
 
-#include "bench/generated_netlist.h"
+#include "bench/conversion_fixtures.h"
 #include "conversion/convert_netlist.h"
 #include "platform/byte_stream.h"
 
 namespace ferrovane {
 namespace {
 
-const std::string& Netlist() {
-  static const std::string text = bench::GenerateNetlist(50u << 20);
-  return text;
-}
-
-// Counts the bytes written, as a target that costs nothing.
-class CountingSink final : public ByteSink {
- public:
-  void WriteAll(const char*, std::size_t size) override { bytes += size; }
-  std::size_t bytes = 0;
-};
-
-class FixedChooser final : public FootprintChooser {
- public:
-  std::optional<std::string> ChooseFootprint(const FootprintQuestion&) override {
-    return std::string("dip14       ");
-  }
-};
+using bench::CountingSink;
+using bench::FixedChooser;
+using bench::Netlist;
 
 void BM_LineSplit(benchmark::State& state) {
   Netlist();  // generated once, outside the timing

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/generated_netlist.h"
+#include "bench/conversion_fixtures.h"
 #include "conversion/convert_netlist.h"
 #include "conversion/pin_usage.h"
 #include "library/footprint_entry.h"
@@ -16,25 +16,9 @@
 namespace ferrovane {
 namespace {
 
-const std::string& Netlist() {
-  static const std::string text = bench::GenerateNetlist(50u << 20);
-  return text;
-}
-
-class CountingSink final : public ByteSink {
- public:
-  void WriteAll(const char*, std::size_t size) override { bytes += size; }
-  std::size_t bytes = 0;
-};
-
-class FixedChooser final : public FootprintChooser {
- public:
-  explicit FixedChooser(std::string answer) : answer_(std::move(answer)) {}
-  std::optional<std::string> ChooseFootprint(const FootprintQuestion&) override { return answer_; }
-
- private:
-  std::string answer_;
-};
+using bench::CountingSink;
+using bench::FixedChooser;
+using bench::Netlist;
 
 // As the command-line companion listens: every report is built.
 class CountingDiagnostics final : public SourceDiagnostics {
