@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,9 @@ class AutotraxWriter final : public NetlistListener {
     if (!netOpen_ || pin.repeated) return;
     if (pin.dot == std::string_view::npos) return target_.WriteLine(pin.token);
     target_.WriteLine(pin.token, '.', '-', pin.dot);
+  }
+  void Pins(std::span<const PinToken> pins) override {
+    for (const PinToken& pin : pins) Pin(pin);
   }
   void NetClosed() override;
 

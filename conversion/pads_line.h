@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "conversion/pin_token_scan.h"
+
 // How a line of a PADS ASCII netlist is taken apart. Positions are byte
 // offsets; all text is 8-bit and handled byte by byte.
 namespace ferrovane::pads_line {
@@ -14,11 +16,8 @@ inline constexpr std::string_view kConnectionMarker = "*CONNECTION*";
 inline constexpr std::string_view kSignalMarker = "*SIGNAL*";
 inline constexpr std::string_view kRemarkMarker = "*REMARK*";
 
-// Spaces and tabs are the blanks that separate the words of a line. Most
-// bytes are above the space, and are told by one compare.
-inline bool IsBlank(char c) {
-  return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t');
-}
+// Spaces and tabs are the blanks that separate the words of a line.
+using pin_token_scan::IsBlank;
 // The position after the run of blanks (SkipBlanks) or of other characters
 // (SkipWord) that starts at `from`.
 inline std::size_t SkipBlanks(std::string_view line, std::size_t from) {
@@ -89,46 +88,12 @@ inline std::string_view DecalFootprint(std::string_view decal) {
   return decal.substr(0, SkipWord(decal, 0));
 }
 
-// A blank, or the "." that ends a pin token's designator. Most bytes are
-// above the ".", and are told by one compare.
-inline bool IsBlankOrDot(char c) {
-  return static_cast<unsigned char>(c) <= '.' && (c == ' ' || c == '\t' || c == '.');
-}
-
-// The pin tokens of a pin line, in order: runs of spaces and tabs separate
-// them, and blanks before the first are passed over; but a token is taken
-// only when it starts before the line's last character, so a lone final
-// character (and a line of one character) is never a pin. `take` gets each
-// token and where its first "." is, npos for none: the same pass finds both.
-template <class Take>
+// The pin tokens of a pin line, in order, each with where its first "." is
+// (npos for none); pin_token_scan.h states the rule. A line with bytes past
+// it that can be read says how many.
+template <std::size_t kReadablePast = 0, class Take>
 void ForEachPinTokenAndDot(std::string_view line, Take take) {
-  const char* at = line.data();
-  const char* const end = at + line.size();
-  while (at != end && IsBlank(*at)) ++at;
-  // Where the line's last run of other characters starts. A token that
-  // starts before it ends at a blank before it, so its bytes are read with
-  // no test for the end of the line; and it starts before the last
-  // character.
-  const char* tail = end;
-  while (tail != at && !IsBlank(tail[-1])) --tail;
-  while (at < tail) {
-    const char* const token = at;
-    while (!IsBlankOrDot(*at)) ++at;
-    std::size_t dot = std::string_view::npos;
-    if (*at == '.') {
-      dot = static_cast<std::size_t>(at - token);
-      do ++at;
-      while (!IsBlank(*at));
-    }
-    take(std::string_view(token, static_cast<std::size_t>(at - token)), dot);
-    while (at != end && IsBlank(*at)) ++at;
-  }
-  if (end - at < 2) return;
-  const char* const token = at;
-  while (at != end && !IsBlankOrDot(*at)) ++at;
-  std::size_t dot = std::string_view::npos;
-  if (at != end) dot = static_cast<std::size_t>(at - token);
-  take(std::string_view(token, static_cast<std::size_t>(end - token)), dot);
+  pin_token_scan::Scan<kReadablePast>(line, take);
 }
 
 // The same tokens without their dots.

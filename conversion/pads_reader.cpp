@@ -121,10 +121,20 @@ class PadsReader {
       return;
     }
     const std::size_t number = Number();
-    ForEachPinTokenAndDot(line, [&](std::string_view token, std::size_t dot) {
-      const PinToken pin{token, dot, line, number, pairs_ && !FirstInNet(token)};
-      for (NetlistListener* listener : listeners_) listener->Pin(pin);
-    });
+    pins_.clear();
+    ForEachPinTokenAndDot<TextReader::kReadablePastLine>(
+        line, [&](std::string_view token, std::size_t dot) {
+          // Field by field: a token built aside and copied in is stored in
+          // halves and loaded whole, which stalls the load.
+          PinToken& pin = pins_.emplace_back();
+          pin.token = token;
+          pin.dot = dot;
+          pin.line = line;
+          pin.number = number;
+          pin.repeated = pairs_ && !FirstInNet(token);
+        });
+    if (pins_.empty()) return;
+    for (NetlistListener* listener : listeners_) listener->Pins(pins_);
   }
 
   // A pin is the same one whether a pair writes its "." as "-" or not
@@ -155,6 +165,7 @@ class PadsReader {
   bool netOpen_ = false;
   std::unordered_set<std::string> inNet_;  // the open net's pins, with pairs_
   std::string key_;
+  std::vector<PinToken> pins_;  // the pin line being told
 };
 
 }  // namespace

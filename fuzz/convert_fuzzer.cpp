@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the converter as the source netlist, with every
 // combination of options and a chooser that answers texts taken from the
 // input and now and then stops, all in memory. Checks the converter's target
-// and prompts against the plain conversion of tests/reference, and that the
-// source check's reports name lines of the source in order.
+// and prompts against the plain conversion of tests/reference, the fast pin
+// scan against its plain twin on every line, and that the source check's
+// reports name lines of the source in order.
 // Seeds: fuzz/seeds/convert.
 #include <array>
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "conversion/convert_netlist.h"
+#include "conversion/pin_token_scan.h"
 #include "platform/byte_stream.h"
 #include "reference_oracle.h"
 
@@ -78,6 +80,22 @@ class CheckedDiagnostics final : public SourceDiagnostics {
   std::array<std::size_t, kSourceProblemKinds> last_{};
 };
 
+// Each token of a line as the conversion's pin scan finds it, against the
+// plain scan: where it starts, its size and its dot.
+bool ScansAgree(std::string_view line) {
+  std::vector<std::size_t> fast;
+  std::vector<std::size_t> plain;
+  const auto into = [&line](std::vector<std::size_t>& found) {
+    return [&line, &found](std::string_view token, std::size_t dot) {
+      found.insert(found.end(),
+                   {static_cast<std::size_t>(token.data() - line.data()), token.size(), dot});
+    };
+  };
+  pin_token_scan::Scan(line, into(fast));
+  pin_token_scan::Plain(line, into(plain));
+  return fast == plain;
+}
+
 constexpr std::size_t kBuffer = 1024;
 
 // One conversion of the netlist by `combination` (bits 0 to 2 the options,
@@ -135,6 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       held.append(line);
       lines.push_back(std::string_view(held).substr(at));
     }
+  }
+  for (const std::string_view line : lines) {
+    if (!ScansAgree(line)) std::abort();
   }
   ConversionResult result;
   std::string prompts;

@@ -10,7 +10,7 @@ namespace ferrovane {
 TextReader::TextReader(ByteSource& bytes, std::size_t bufferSize, std::string name)
     : bytes_(bytes),
       capacity_(bufferSize < 1 ? 1 : bufferSize),
-      buffer_(std::make_unique<char[]>(capacity_)),
+      buffer_(std::make_unique<char[]>(capacity_ + kReadablePastLine)),
       name_(std::move(name)) {}
 
 void TextReader::Spill(const char* piece, std::size_t size) {
@@ -18,6 +18,12 @@ void TextReader::Spill(const char* piece, std::size_t size) {
     throw FileError(name_, lineNumber_ + 1,
                     "The line is longer than 64 MiB, which no text netlist holds");
   spill_.append(piece, size);
+}
+
+std::string_view TextReader::Spilt() {
+  const std::size_t size = spill_.size();
+  spill_.append(kReadablePastLine, ' ');
+  return {spill_.data(), size};
 }
 
 bool TextReader::Fill() {
@@ -75,7 +81,7 @@ bool TextReader::ReadNextLine(std::string_view& line) {
       line = piece;
     } else {
       Spill(piece.data(), piece.size());
-      line = spill_;
+      line = Spilt();
     }
     if (data[stop] == kCtrlZ) {
       ended_ = true;
@@ -95,7 +101,7 @@ bool TextReader::ReadNextLine(std::string_view& line) {
   }
   // The data ended; what came after the last line break is a line of its own.
   ended_ = true;
-  line = spill_;
+  line = Spilt();
   return !line.empty();
 }
 

@@ -24,6 +24,10 @@ class TextReader final {
   TextReader(const TextReader&) = delete;
   TextReader& operator=(const TextReader&) = delete;
 
+  // Scanners may read this many bytes past the end of a line given, to take
+  // it sixteen bytes at a time; what they find there is no part of it.
+  static constexpr std::size_t kReadablePastLine = 16;
+
   // Sets `line` to the next line, without its line break; answers false
   // when the input has ended. The line stays valid until the next call.
   bool ReadLine(std::string_view& line);
@@ -46,6 +50,8 @@ class TextReader final {
   std::size_t NextOf(char byte, std::size_t& after) const;
   bool ReadNextLine(std::string_view& line);
   void Spill(const char* piece, std::size_t size);
+  // The spilt line, with readable bytes after it.
+  std::string_view Spilt();
   bool Fill();
   // The first CR, LF or Ctrl-Z from begin_ on, or end_.
   std::size_t FindStop();

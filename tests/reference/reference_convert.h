@@ -9,6 +9,7 @@
 
 #include "conversion/autotrax_writer.h"
 #include "conversion/pads_line.h"
+#include "conversion/pin_token_scan.h"
 
 namespace ferrovane::test {
 
@@ -90,7 +91,8 @@ inline ReferenceResult ReferenceConvert(const std::vector<std::string_view>& lin
       write("");
       write("]");
     } else if (section == Nets && options.nets && open) {
-      ForEachPinToken(line, [&](std::string_view token) {
+      // The plain scan, which the conversion's fast one is checked against.
+      pin_token_scan::Plain(line, [&](std::string_view token, std::size_t) {
         pin.clear();
         for (const char c : token) pin += c == '.' ? '-' : c;
         if (!pairs || seen.emplace(pin).second) write(pin);
