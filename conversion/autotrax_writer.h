@@ -37,8 +37,8 @@ class AutotraxWriter final : public NetlistListener {
   // "."; the reader found the first.
   void Pin(const PinToken& pin) override {
     if (!netOpen_ || pin.repeated) return;
-    if (pin.dot == std::string_view::npos) return target_.WriteLine(pin.token);
-    target_.WriteLine(pin.token, '.', '-', pin.dot);
+    // A reader's lines can be read past their end, and so its tokens.
+    target_.WriteShortLine(pin.token, '.', '-', pin.dot);
   }
   void Pins(std::span<const PinToken> pins) override {
     for (const PinToken& pin : pins) Pin(pin);

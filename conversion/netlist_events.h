@@ -8,7 +8,9 @@ namespace ferrovane {
 
 // What a netlist reader tells as it reads a source, in the order of the
 // source. Every text is a view into the line being read and stays valid
-// only during the call; `number` is that line's, counted from 1.
+// only during the call; `number` is that line's, counted from 1. Lines come
+// as a TextReader gives them, with kReadablePastLine bytes after each that
+// can be read, so a listener may take a text sixteen bytes at a time.
 
 // A component line of a parts section.
 struct ComponentLine {

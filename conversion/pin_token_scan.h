@@ -6,14 +6,15 @@
 // scan mispredicts the end of every token and of every designator; the mask
 // scan has one branch a token that rarely goes the other way. The fuzzer
 // checks the two against each other, and bench/measure-kernels weighs them.
-// FERROVANE_PLAIN_KERNELS builds the plain scan only.
+// FERROVANE_PLAIN_KERNELS, or FERROVANE_PLAIN_PIN_SCAN alone, builds the
+// plain scan only.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
-#if defined(__SSE2__) && !defined(FERROVANE_PLAIN_KERNELS)
+#if defined(__SSE2__) && !defined(FERROVANE_PLAIN_KERNELS) && !defined(FERROVANE_PLAIN_PIN_SCAN)
 #include <emmintrin.h>
 #define FERROVANE_PIN_SCAN_SSE2 1
 #endif

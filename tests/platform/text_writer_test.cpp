@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <string_view>
 
 #include "platform/byte_stream.h"
 #include "platform/file.h"
@@ -24,6 +26,33 @@ TEST(TextWriter, EndsEveryLineWithCrLfAndKeepsBytes) {
     EXPECT_EQ(sink.bytes(),
               std::string("[\r\n\r\n\xE9\x00x\r\na longer line than the buffer\r\n", 41))
         << "buffer of " << bufferSize;
+  }
+}
+
+// Short lines copied sixteen bytes at a time: the bytes read past each line
+// (here dots, which are replaced) must not reach the target, nor dots before
+// `start`; buffers small enough that many lines fall on a flush.
+TEST(TextWriter, ShortLinesAsWriteLineWritesThem) {
+  std::mt19937 random(17);
+  const std::string bytes = "U1..-x";
+  for (std::size_t bufferSize : {2, 7, 18, 19, 64 * 1024}) {
+    MemorySink fast;
+    MemorySink plain;
+    TextWriter fastWriter(fast, bufferSize);
+    TextWriter plainWriter(plain, bufferSize);
+    for (int round = 0; round < 2000; ++round) {
+      std::string text(random() % 19, 'a');
+      for (char& c : text) c = bytes[random() % bytes.size()];
+      const std::size_t size = text.size();
+      text.append(16, '.');
+      const std::string_view line(text.data(), size);
+      const std::size_t start = random() % 3 == 0 ? std::string_view::npos : random() % 20;
+      fastWriter.WriteShortLine(line, '.', '-', start);
+      plainWriter.WriteLine(line, '.', '-', start);
+    }
+    fastWriter.Flush();
+    plainWriter.Flush();
+    ASSERT_EQ(fast.bytes(), plain.bytes()) << "buffer of " << bufferSize;
   }
 }
 
