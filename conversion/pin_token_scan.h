@@ -4,8 +4,9 @@
 // rule byte by byte, and the SSE2 scan finds the same tokens from masks of
 // sixteen bytes at a time. A pin line is most of a netlist, and the plain
 // scan mispredicts the end of every token and of every designator; the mask
-// scan has one branch a token that rarely goes the other way. The fuzzer
-// checks the two against each other, and bench/measure-kernels weighs them.
+// scan's branches turn once for each 64 bytes of a line and once at its
+// end. The fuzzer checks the two against each other, and
+// bench/measure-kernels weighs them.
 // FERROVANE_PLAIN_KERNELS, or FERROVANE_PLAIN_PIN_SCAN alone, builds the
 // plain scan only.
 
@@ -68,8 +69,8 @@ void Plain(std::string_view line, Take take) {
 
 #ifdef FERROVANE_PIN_SCAN_SSE2
 
-// Lines up to this long are scanned by masks; longer ones, which no tool
-// writes for pins, plainly.
+// Lines up to this long are scanned by masks; longer ones plainly. The
+// tools write pin lines of 80 characters at most.
 inline constexpr std::size_t kMaskedLine = 256;
 
 namespace detail {

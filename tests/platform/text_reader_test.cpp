@@ -22,6 +22,11 @@ std::vector<std::string> ReadAll(TextReader& source) {
   while (source.ReadLine(line)) {
     lines.emplace_back(line);
     EXPECT_EQ(source.lineNumber(), lines.size()) << "empty lines count too";
+    // The bytes after the line can be read, as the pin scan reads them,
+    // whether the line lies in the buffer or was put together across it;
+    // the sanitizer builds stop here if they cannot.
+    const std::string past(line.data() + line.size(), TextReader::kReadablePastLine);
+    EXPECT_EQ(past.size(), TextReader::kReadablePastLine);
   }
   EXPECT_FALSE(source.ReadLine(line)) << "the input stays ended";
   EXPECT_EQ(source.lineNumber(), lines.size()) << "the end is no line";
