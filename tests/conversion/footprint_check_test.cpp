@@ -199,6 +199,27 @@ TEST(FootprintCheck, NoLibraryOrNoOneListeningChecksNothing) {
   }
 }
 
+// The source check and the footprint check both warn of pins; their
+// warnings come in the order of the tokens, whichever check gives them.
+TEST(FootprintCheck, WarningsOfBothChecksInTheOrderOfTheTokens) {
+  class Problems final : public SourceDiagnostics {
+   public:
+    void Report(const SourceDiagnostic& diagnostic) override {
+      kinds.push_back(diagnostic.problem);
+    }
+    std::vector<SourceProblem> kinds;
+  } problems;
+  MemorySource bytes("*PART*\r\nU1 X\r\n*NET*\r\n*SIGNAL* A\r\nU1.99 JUNK U1.1\r\n");
+  TextReader source(bytes);
+  MemorySink sink;
+  TextWriter target(sink);
+  test::ScriptedChooser chooser({"DIP14"});
+  const auto library = Library();
+  ConvertNetlist(source, target, {}, chooser, problems, &library);
+  EXPECT_EQ(problems.kinds,
+            (std::vector<SourceProblem>{SourceProblem::MissingPad, SourceProblem::PinWithoutDot}));
+}
+
 // Records the pins each question carries.
 class PinsRecorder final : public FootprintChooser {
  public:
