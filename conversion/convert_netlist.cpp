@@ -3,9 +3,7 @@
 // to the Autotrax writer, which asks the chooser and so goes last.
 #include "conversion/convert_netlist.h"
 
-#include <initializer_list>
 #include <span>
-#include <vector>
 
 #include "conversion/autotrax_writer.h"
 #include "conversion/footprint_check.h"
@@ -61,42 +59,6 @@ class CheckedWriter final : public NetlistListener {
   AutotraxWriter& writer_;
 };
 
-// Listeners heard in turn, but each pin by all of them before the next pin:
-// the source check and the footprint check both warn of pins, and their
-// warnings come in the order of the tokens.
-class PinByPin final : public NetlistListener {
- public:
-  explicit PinByPin(std::initializer_list<NetlistListener*> listeners) : listeners_(listeners) {}
-
-  void Marker(SectionMarker marker, std::string_view line, std::size_t number) override {
-    for (NetlistListener* listener : listeners_) listener->Marker(marker, line, number);
-  }
-  bool Component(const ComponentLine& component) override {
-    for (NetlistListener* listener : listeners_) {
-      if (!listener->Component(component)) return false;
-    }
-    return true;
-  }
-  void NetOpened(std::string_view name, std::string_view line, std::size_t number) override {
-    for (NetlistListener* listener : listeners_) listener->NetOpened(name, line, number);
-  }
-  void Pin(const PinToken& pin) override {
-    for (NetlistListener* listener : listeners_) listener->Pin(pin);
-  }
-  void NetClosed() override {
-    for (NetlistListener* listener : listeners_) listener->NetClosed();
-  }
-  void PassedOver(PassedOverLine why, std::string_view line, std::size_t number) override {
-    for (NetlistListener* listener : listeners_) listener->PassedOver(why, line, number);
-  }
-  void End() override {
-    for (NetlistListener* listener : listeners_) listener->End();
-  }
-
- private:
-  std::vector<NetlistListener*> listeners_;
-};
-
 }  // namespace
 
 ConversionResult ConvertNetlist(TextReader& source, TextWriter& target,
@@ -109,9 +71,8 @@ ConversionResult ConvertNetlist(TextReader& source, TextWriter& target,
     SourceCheck check(diagnostics, options);
     FootprintCheck footprints(*library, diagnostics, options, chooser);
     AutotraxWriter writer(target, options, footprints);
-    PinByPin listeners{&check, &footprints, &writer};
-    return ReadPadsNetlist(source, {&listeners}) ? ConversionResult::Completed
-                                                 : ConversionResult::Stopped;
+    return ReadPadsNetlist(source, {&check, &footprints, &writer}) ? ConversionResult::Completed
+                                                                   : ConversionResult::Stopped;
   }
   AutotraxWriter writer(target, options, chooser);
   bool completed = false;

@@ -57,9 +57,9 @@ class NetlistListener {
   virtual void NetOpened(std::string_view /*name*/, std::string_view /*line*/,
                          std::size_t /*number*/) {}
   virtual void Pin(const PinToken& /*pin*/) {}
-  // The pin tokens of one line, in order, told at once; by default a Pin
-  // each. A pin line is the event there are hundreds of thousands of, so a
-  // listener that hears every pin takes the line whole.
+  // The pin tokens of one line, in order, told at once to a listener that
+  // the reader tells alone; by default a Pin each. A pin line is the event there are hundreds of
+  // thousands of, so a listener that hears every pin takes the line whole.
   virtual void Pins(std::span<const PinToken> pins) {
     for (const PinToken& pin : pins) Pin(pin);
   }

@@ -134,7 +134,13 @@ class PadsReader {
           pin.repeated = pairs_ && !FirstInNet(token);
         });
     if (pins_.empty()) return;
-    for (NetlistListener* listener : listeners_) listener->Pins(pins_);
+    // Several listeners hear each pin in turn, as every other event, so
+    // that what they tell of a pin (the checks' warnings) keeps the order
+    // of the tokens; one listener, the conversion's own, hears the line.
+    if (listeners_.size() == 1) return listeners_.front()->Pins(pins_);
+    for (const PinToken& pin : pins_) {
+      for (NetlistListener* listener : listeners_) listener->Pin(pin);
+    }
   }
 
   // A pin is the same one whether a pair writes its "." as "-" or not

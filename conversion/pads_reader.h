@@ -12,9 +12,9 @@ namespace ferrovane {
 // each event to each listener in the order given. A component is told
 // before the next line is read, so a listener that asks about it asks in
 // source order; a listener that can stop the reading goes last, after those
-// that must hear the component it stops at. The pins of a line are one
-// event, told to each listener in turn. Answers false when the reading was
-// stopped. Read failures leave as IoError or FileError.
+// that must hear the component it stops at. A single listener hears the
+// pins of a line as one event; several hear each pin in turn. Answers false
+// when the reading was stopped. Read failures leave as IoError or FileError.
 //
 // A further dialect is a reader of its own beside this one, telling the
 // same events.
