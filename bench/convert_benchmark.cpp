@@ -9,7 +9,7 @@
 namespace ferrovane {
 namespace {
 
-using bench::CountingSink;
+using bench::CountingDiagnostics;
 using bench::FixedChooser;
 using bench::Netlist;
 
@@ -30,15 +30,7 @@ BENCHMARK(BM_LineSplit)->Unit(benchmark::kMillisecond);
 // Converts the whole netlist once per iteration, reporting to `diagnostics`.
 void ConvertEachIteration(benchmark::State& state, SourceDiagnostics& diagnostics) {
   FixedChooser chooser;
-  for (auto _ : state) {
-    MemorySource bytes(Netlist());
-    TextReader source(bytes);
-    CountingSink sink;
-    TextWriter target(sink);
-    ConvertNetlist(source, target, ConversionOptions{}, chooser, diagnostics);
-    target.Flush();
-    benchmark::DoNotOptimize(sink.bytes);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(bench::ConvertOnce(chooser, diagnostics));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Netlist().size()));
 }
 
@@ -47,13 +39,6 @@ void BM_ConvertNetlist(benchmark::State& state) {
   ConvertEachIteration(state, diagnostics);
 }
 BENCHMARK(BM_ConvertNetlist)->Unit(benchmark::kMillisecond);
-
-// Counts the reports, as the command-line companion listens to them.
-class CountingDiagnostics final : public SourceDiagnostics {
- public:
-  void Report(const SourceDiagnostic&) override { ++reports; }
-  std::size_t reports = 0;
-};
 
 void BM_ConvertNetlistListening(benchmark::State& state) {
   CountingDiagnostics diagnostics;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "bench/conversion_fixtures.h"
-#include "conversion/convert_netlist.h"
 #include "conversion/pin_usage.h"
 #include "library/footprint_entry.h"
 #include "platform/byte_stream.h"
@@ -16,16 +15,9 @@
 namespace ferrovane {
 namespace {
 
-using bench::CountingSink;
+using bench::CountingDiagnostics;
 using bench::FixedChooser;
 using bench::Netlist;
-
-// As the command-line companion listens: every report is built.
-class CountingDiagnostics final : public SourceDiagnostics {
- public:
-  void Report(const SourceDiagnostic&) override { ++reports; }
-  std::size_t reports = 0;
-};
 
 // A library the size of TRAXSTD.LIB: 200 footprints, the DIP14 and DIP16
 // the benchmark answers last, so that every lookup passes all the others.
@@ -51,15 +43,7 @@ void Convert(benchmark::State& state, const std::string& answer,
   Netlist();
   FixedChooser chooser(answer);
   CountingDiagnostics diagnostics;
-  for (auto _ : state) {
-    MemorySource bytes(Netlist());
-    TextReader source(bytes);
-    CountingSink sink;
-    TextWriter target(sink);
-    ConvertNetlist(source, target, ConversionOptions{}, chooser, diagnostics, library);
-    target.Flush();
-    benchmark::DoNotOptimize(sink.bytes);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(bench::ConvertOnce(chooser, diagnostics, library));
   state.counters["reports"] =
       static_cast<double>(diagnostics.reports) / static_cast<double>(state.iterations());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Netlist().size()));
