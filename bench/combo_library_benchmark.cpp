@@ -2,9 +2,7 @@
 // it into a plain list: what the widget costs on top of the reader.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
-#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -61,12 +59,3 @@ BENCHMARK(BM_ReadIntoComboBox)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ferrovane
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

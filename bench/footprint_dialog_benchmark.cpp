@@ -3,11 +3,9 @@
 // list by a part's pins.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,12 +83,3 @@ BENCHMARK(BM_ShowOnlyFootprintsWithEveryPin)->Arg(2000)->Arg(100000)->Unit(bench
 
 }  // namespace
 }  // namespace ferrovane
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
