@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +19,12 @@ class DesignatorRegister {
   // before, or 0 when this is the first time.
   std::size_t Declare(std::string_view designator, std::size_t line);
   // The designator of a pin token, which is remembered for Unknowns when no
-  // parts section has declared it yet.
+  // parts section has declared it yet. Every pin is looked up, and nearly
+  // all name a designator the register holds already: that answer needs
+  // nothing but its key.
   void Use(std::string_view designator, std::string_view pin, std::size_t line) {
-    Slot& slot = SlotOf(designator);
-    if (!slot.settled) FirstUse(slot, pin, line);
+    if (designator.size() <= kLongestKeyed && Holds(KeyOf(designator))) return;
+    FirstUse(designator, pin, line);
   }
 
   struct Unknown {
@@ -40,34 +43,65 @@ class DesignatorRegister {
     std::size_t firstUse = 0;  // line of the first pin, 0 for none yet
     std::string pin;           // the first pin, while no component declares it
   };
-  struct Slot;
-  // The designator's slot, made when it is new.
-  Slot& SlotOf(std::string_view designator);
-  Slot& Add(std::string_view designator, std::uint64_t hash);
-  void Grow();
-  void FirstUse(Slot& slot, std::string_view pin, std::size_t line);
 
-  // Every pin is looked up, so the table is made for that: entries in the
-  // order they came (a designator no component declares came with its
-  // first use), and an open-addressed index of them by hash, where a slot
-  // holds the whole hash and the size, so that a lookup compares
-  // designators only once both agree, and short ones not even then; and
-  // whether its designator was declared or used already, so that a pin of
-  // a known component reads its slot alone.
-  struct Slot {
-    std::uint64_t hash = 0;
-    std::size_t entry = kEmpty;
-    std::uint32_t size = 0;  // longer designators are compared whole
-    bool settled = false;
-  };
-  static constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
-  std::vector<Entry> entries_;
-  static constexpr int kFirstSlotBits = 6;
-  std::vector<Slot> slots_ = std::vector<Slot>(std::size_t{1} << kFirstSlotBits);
-  // A power of two of slots, at most half in use: a hash shifted right by
-  // shift_ is a slot's place.
-  int shift_ = 64 - kFirstSlotBits;
-  std::size_t mask_ = (std::size_t{1} << kFirstSlotBits) - 1;
+  // A designator of up to seven bytes is its own key: the bytes, and its
+  // size plus one in the top byte, so that no key is 0, the empty slot.
+  // Longer ones are keyed by a hash with the top byte kLongKey, and compared
+  // whole.
+  static constexpr std::size_t kLongestKeyed = 7;
+  static constexpr std::uint64_t kLongKey = 0xFF;
+  static std::uint64_t KeyOf(std::string_view designator) {
+    const char* const bytes = designator.data();
+    const std::size_t size = designator.size();
+    std::uint64_t word = 0;
+    if (size >= 4) {
+      // Two overlapping halves, the second without the bytes the first has.
+      word = Load(bytes, 4) | Load(bytes + size - 4, 4) >> (8 * (8 - size)) << 32;
+    } else if (size > 0) {
+      word = Byte(bytes[0]) | Byte(bytes[size / 2]) << 8 | Byte(bytes[size - 1]) << 16;
+    }
+    return word | static_cast<std::uint64_t>(size + 1) << 56;
+  }
+  static std::uint64_t LongKeyOf(std::string_view designator);
+  static std::uint64_t Load(const char* bytes, std::size_t count) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, count);
+    return word;
+  }
+  static std::uint64_t Byte(char byte) { return static_cast<unsigned char>(byte); }
+
+  // The key's slot in a table of buckets of kBucket slots each: a designator
+  // is found by comparing a whole bucket at once, with no branch on which of
+  // its slots holds it. A bucket that is full goes on to the next one.
+  static constexpr std::size_t kBucket = 4;  // as Holds compares them
+  std::size_t BucketOf(std::uint64_t key) const { return (key * kOdd) >> shift_; }
+  std::size_t NextBucket(std::size_t bucket) const {
+    return (bucket + 1) & (keys_.size() / kBucket - 1);
+  }
+  bool Holds(std::uint64_t key) const {
+    for (std::size_t bucket = BucketOf(key);; bucket = NextBucket(bucket)) {
+      const std::uint64_t* const slots = keys_.data() + bucket * kBucket;
+      // `|` and not `||`: each comparison made, none branched on.
+      if ((slots[0] == key) | (slots[1] == key) | (slots[2] == key) | (slots[3] == key))
+        return true;
+      if ((slots[0] == 0) | (slots[1] == 0) | (slots[2] == 0) | (slots[3] == 0)) return false;
+    }
+  }
+  // The entry of a designator, made when it is new, which `made` then says.
+  Entry& EntryOf(std::string_view designator, bool& made);
+  void Add(std::uint64_t key, std::size_t entry);
+  void Grow();
+  void FirstUse(std::string_view designator, std::string_view pin, std::size_t line);
+
+  std::vector<Entry> entries_;  // in the order they came
+  static constexpr int kFirstBucketBits = 4;
+  // At most half the slots in use; keys_ and slotEntries_ side by side, the
+  // second read only for a new designator or a long one.
+  std::vector<std::uint64_t> keys_ = std::vector<std::uint64_t>(kBucket << kFirstBucketBits);
+  std::vector<std::uint32_t> slotEntries_ = std::vector<std::uint32_t>(kBucket << kFirstBucketBits);
+  static constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15u;
+  // A key multiplied by kOdd and shifted right by shift_ is its bucket.
+  int shift_ = 64 - kFirstBucketBits;
 };
 
 }  // namespace ferrovane
