@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "conversion/convert_netlist.h"
+#include "conversion/designator_register.h"
 #include "conversion/pin_token_scan.h"
 #include "platform/byte_stream.h"
+#include "reference/reference_designators.h"
 #include "reference_oracle.h"
 
 namespace {
@@ -96,6 +98,27 @@ bool ScansAgree(std::string_view line) {
   return fast == plain;
 }
 
+// The designator register against its plain reference: every third line's
+// first token declared, every dotted token's designator used.
+bool RegisterAgrees(const std::vector<std::string_view>& lines) {
+  DesignatorRegister designators;
+  test::ReferenceRegister plain;
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    const std::size_t number = at + 1;
+    bool first = true;
+    pin_token_scan::Plain(lines[at], [&](std::string_view token, std::size_t dot) {
+      if (first && number % 3 == 0 &&
+          designators.Declare(token, number) != plain.Declare(std::string(token), number))
+        std::abort();
+      first = false;
+      if (dot == std::string_view::npos) return;
+      designators.Use(token.substr(0, dot), token, number);
+      plain.Use(std::string(token.substr(0, dot)), std::string(token), number);
+    });
+  }
+  return test::UnknownsOf(designators) == plain.Unknowns();
+}
+
 constexpr std::size_t kBuffer = 1024;
 
 // One conversion of the netlist by `combination` (bits 0 to 2 the options,
@@ -157,6 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string_view line : lines) {
     if (!ScansAgree(line)) std::abort();
   }
+  if (!RegisterAgrees(lines)) std::abort();
   ConversionResult result;
   std::string prompts;
   const std::string target =
