@@ -36,10 +36,13 @@ class CheckedWriter final : public NetlistListener {
     check_.Pin(pin);
     writer_.Pin(pin);
   }
-  // The writer warns of nothing, so the check may hear the whole line first.
+  // Pin by pin, as the reader tells several listeners: the check's lookup
+  // of a designator is then under way while the writer copies the pin.
   void Pins(std::span<const PinToken> pins) override {
-    check_.Pins(pins);
-    writer_.Pins(pins);
+    for (const PinToken& pin : pins) {
+      check_.Pin(pin);
+      writer_.Pin(pin);
+    }
   }
   void NetClosed() override {
     check_.NetClosed();
