@@ -120,10 +120,26 @@ class PadsReader {
       if (any) PassOver(PassedOverLine::PinsOutsideNet, line);
       return;
     }
+    if (line.size() <= 2 * kPinsAtOnce) return ScanAndTell<false>(line);
+    ScanAndTell<true>(line);
+  }
+
+  // A line of more than twice kPinsAtOnce bytes may hold more tokens than
+  // that; it is told `inParts`, so that however long it is its tokens take
+  // no more memory than a usual line's.
+  static constexpr std::size_t kPinsAtOnce = 256;
+  template <bool inParts>
+  void ScanAndTell(std::string_view line) {
     const std::size_t number = Number();
     pins_.clear();
     ForEachPinTokenAndDot<TextReader::kReadablePastLine>(
         line, [&](std::string_view token, std::size_t dot) {
+          if constexpr (inParts) {
+            if (pins_.size() == kPinsAtOnce) {
+              Tell(pins_);
+              pins_.clear();
+            }
+          }
           // Field by field: a token built aside and copied in is stored in
           // halves and loaded whole, which stalls the load.
           PinToken& pin = pins_.emplace_back();
@@ -133,12 +149,15 @@ class PadsReader {
           pin.number = number;
           pin.repeated = pairs_ && !FirstInNet(token);
         });
-    if (pins_.empty()) return;
+    if (!pins_.empty()) Tell(pins_);
+  }
+
+  void Tell(std::span<const PinToken> pins) {
     // Several listeners hear each pin in turn, as every other event, so
     // that what they tell of a pin (the checks' warnings) keeps the order
     // of the tokens; one listener, the conversion's own, hears the line.
-    if (listeners_.size() == 1) return listeners_.front()->Pins(pins_);
-    for (const PinToken& pin : pins_) {
+    if (listeners_.size() == 1) return listeners_.front()->Pins(pins);
+    for (const PinToken& pin : pins) {
       for (NetlistListener* listener : listeners_) listener->Pin(pin);
     }
   }
@@ -171,7 +190,7 @@ class PadsReader {
   bool netOpen_ = false;
   std::unordered_set<std::string> inNet_;  // the open net's pins, with pairs_
   std::string key_;
-  std::vector<PinToken> pins_;  // the pin line being told
+  std::vector<PinToken> pins_;  // the pin line, or the part of it, being told
 };
 
 }  // namespace

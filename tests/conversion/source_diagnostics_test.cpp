@@ -205,5 +205,33 @@ TEST(SourceDiagnostics, EachKindShownAFewTimesThenCounted) {
   EXPECT_EQ(converted.target.substr(0, 12), "(\r\nA\r\nX1\r\nX2");
 }
 
+// A pin line of a thousand tokens is told in parts, so that its tokens take
+// no more room than a usual line's: every pin is still written in order,
+// the line's first token without "." is reported once, and so is a pin of
+// an unknown component far into it, in a CONNECTION section whose pairs
+// span the parts.
+TEST(SourceDiagnostics, APinLineOfThousandsOfTokensIsReadWhole) {
+  std::string pins;
+  std::string written;
+  for (int i = 1; i <= 1000; ++i) {
+    std::string token = i == 700 ? "X7" : i == 900 ? "U9.1" : "U1." + std::to_string(i % 400);
+    if (i > 1) pins += ' ';
+    pins += token;
+    if (i <= 400 || i == 700 || i == 900) {
+      for (char& c : token) c = c == '.' ? '-' : c;
+      written += token + "\r\n";
+    }
+  }
+  const auto converted =
+      Convert("*PART*\r\nU1 X\r\n*CONNECTION*\r\n*SIGNAL* A\r\n" + pins + "\r\n");
+  EXPECT_EQ(converted.target,
+            "[\r\nU1\r\nX\r\nX\r\n\r\n\r\n\r\n]\r\n(\r\nA\r\n" + written + ")\r\n");
+  EXPECT_EQ(converted.reports,
+            (std::vector<std::string>{
+                "5: \"X7\" in \"" + pins +
+                    "\" is not a pin reference (component \".\" pin); it is written as it is",
+                "5: \"U9.1\" is a pin of \"U9\", which no parts section holds"}));
+}
+
 }  // namespace
 }  // namespace ferrovane
