@@ -27,15 +27,8 @@ DesignatorRegister::Entry& DesignatorRegister::EntryOf(std::string_view designat
         made = true;
         const std::size_t entry = entries_.size();
         entries_.emplace_back().designator = designator;
-        // A full table is grown before the new key goes in, so that no
-        // key is placed only to be placed again.
-        if (entries_.size() * 2 > keys_.size()) {
-          Grow();
-          Add(key, entry);
-        } else {
-          keys_[at] = key;
-          slotEntries_[at] = static_cast<std::uint32_t>(entry);
-        }
+        if (entries_.size() * 2 > keys_.size()) Grow();
+        Add(key, entry);
         return entries_[entry];
       }
       if (keys_[at] == key && (keyed || entries_[slotEntries_[at]].designator == designator)) {

@@ -58,7 +58,8 @@ class NetlistListener {
                          std::size_t /*number*/) {}
   virtual void Pin(const PinToken& /*pin*/) {}
   // The pin tokens of one line, in order, told at once to a listener that
-  // the reader tells alone; by default a Pin each. A pin line is the event there are hundreds of
+  // the reader tells alone (a line of more than 256 in parts of 256); by
+  // default a Pin each. A pin line is the event there are hundreds of
   // thousands of, so a listener that hears every pin takes the line whole.
   virtual void Pins(std::span<const PinToken> pins) {
     for (const PinToken& pin : pins) Pin(pin);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,9 +33,6 @@ class SourceCheck final : public NetlistListener {
     } else {
       Undotted(pin);
     }
-  }
-  void Pins(std::span<const PinToken> pins) override {
-    for (const PinToken& pin : pins) Pin(pin);
   }
   void PassedOver(PassedOverLine why, std::string_view line, std::size_t number) override;
   void End() override;

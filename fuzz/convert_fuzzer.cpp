@@ -2,8 +2,9 @@
 // combination of options and a chooser that answers texts taken from the
 // input and now and then stops, all in memory. Checks the converter's target
 // and prompts against the plain conversion of tests/reference, the fast pin
-// scan against its plain twin on every line, and that the source check's
-// reports name lines of the source in order.
+// scan against its plain twin on every line, the designator register
+// against a plain map, and that the source check's reports name lines of
+// the source in order.
 // Seeds: fuzz/seeds/convert.
 #include <array>
 #include <cstddef>
