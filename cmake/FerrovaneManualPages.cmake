@@ -1,17 +1,16 @@
 # Manual pages carry the project's version, so they are configured from
 # NAME.SECTION.in beside the program. On Debian and its kind they are
 # installed compressed, as its policy asks (gzip -n: no name or time stamp,
-# so the same sources give the same package); the Windows zip holds them as
-# plain text.
+# so the same sources give the same package). Windows has no manual pages:
+# its packages carry the manual as an HTML page instead (docs/).
 function(ferrovane_install_manual_page name section)
+  if(WIN32)
+    return()
+  endif()
   set(page ${CMAKE_CURRENT_BINARY_DIR}/${name}.${section})
   configure_file(${name}.${section}.in ${page} @ONLY)
-  if(WIN32)
-    install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
-  else()
-    ferrovane_gzip(${page} ${name}_manual_page)
-    install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
-  endif()
+  ferrovane_gzip(${page} ${name}_manual_page)
+  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
 endfunction()
 
 # Compresses `file` into file.gz as part of every build, under the target

@@ -1,5 +1,6 @@
-# cpack makes the Debian package of both programs on Linux, and a zip of
-# ferrovane-cli.exe from the Windows build.
+# cpack makes the Debian package of both programs on Linux, and from the
+# Windows build a zip of the programs, the manual and the licence
+# (scripts/build-windows makes the installer of the same files with NSIS).
 set(FERROVANE_PACKAGE_MAINTAINER "Ferrovane developers <maintainers@ferrovane.org>" CACHE STRING
     "Name and address in the Debian package's Maintainer field and changelog")
 set(CPACK_PACKAGE_NAME ferrovane)
@@ -18,8 +19,11 @@ set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_PACKAGE_FILE_NAME ferrovane-cli-${PROJECT_VERSION}-windows-x86_64)
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+  set(CPACK_PACKAGE_FILE_NAME ferrovane-${PROJECT_VERSION}-windows-x86_64)
+  # Named so that Windows opens it: a file without an extension it would not.
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/ferrovane.nsi.in
+                 ${PROJECT_BINARY_DIR}/packaging/ferrovane.nsi @ONLY)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCompleter>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -17,6 +16,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/error_box.h"
+#include "ui/file_names.h"
 #include "ui/menu_keys.h"
 #include "ui/warnings_box.h"
 #include "ui/window_design.h"
@@ -42,13 +42,17 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, 
   return checkBox;
 }
 
-// Qt's own dialogs, the same on every system and drivable from tests. "*"
-// stands for all files: "*.*" would pass over names without a dot here.
+// Windows' own dialogs on Windows, as its users know them; elsewhere Qt's
+// own, the same on every desktop. Where the platform has no dialogs of its
+// own, as headless, Qt's are shown on Windows too. "*" stands for all files:
+// "*.*" would pass over names without a dot in Qt's dialogs.
 QFileDialog* MakeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode,
                             const QStringList& filters, const QString& title) {
   auto* dialog = new QFileDialog(parent, title);
   dialog->setObjectName(QString::fromLatin1(name));
+#ifndef _WIN32
   dialog->setOption(QFileDialog::DontUseNativeDialog);
+#endif
   dialog->setAcceptMode(mode);
   // No check that a chosen file exists: a missing source is reported when
   // it is opened.
@@ -159,7 +163,7 @@ bool TForm1::ShowFileDialog(QFileDialog* dialog, int filterIndex, const QString&
   CloseCompletionLists(dialog);
   if (answer != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return false;
   chosen = WithDefaultExtension(dialog->selectedFiles().constFirst(), defaultExtension);
-  fileName = QFile::encodeName(chosen).toStdString();
+  fileName = ferrovane::ui::ToFileName(chosen);
   return true;
 }
 

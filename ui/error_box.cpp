@@ -1,7 +1,5 @@
 #include "ui/error_box.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
@@ -9,6 +7,7 @@
 
 #include "platform/file_error.h"
 #include "platform/io_error.h"
+#include "ui/file_names.h"
 #include "ui/text_codec.h"
 
 namespace ferrovane::ui {
@@ -36,10 +35,6 @@ void KeepWidth(QMessageBox& box, int width) {
   if (!grid) return;
   grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                 grid->rowCount(), 0, 1, grid->columnCount());
-}
-
-QString FullName(const std::string& fileName) {
-  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).absoluteFilePath();
 }
 
 }  // namespace
