@@ -3,7 +3,7 @@
 # gcc-mingw-w64-x86-64-posix), in its POSIX-threads flavour, whose C++
 # library has std::thread and std::mutex. scripts/test-windows uses it:
 #   cmake -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake \
-#         -DFERROVANE_BUILD_GUI=OFF
+#         -DFERROVANE_WINDOWS_QT=$(scripts/build-qt-windows | tail -n 1)
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -16,6 +16,14 @@ set(CMAKE_RC_COMPILER ${FERROVANE_MINGW_TRIPLE}-windres)
 # build machine; programs (the code generators of the build) from the build
 # machine.
 set(CMAKE_FIND_ROOT_PATH /usr/${FERROVANE_MINGW_TRIPLE})
+# The Qt for Windows that scripts/build-qt-windows makes, when given
+# (-DFERROVANE_WINDOWS_QT=FOLDER): its packages are found there, and its
+# code generators (moc, rcc, uic) are the build machine's of the same version.
+if(FERROVANE_WINDOWS_QT)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${FERROVANE_WINDOWS_QT})
+  set(QT_HOST_PATH /usr)
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

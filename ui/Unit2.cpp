@@ -132,8 +132,8 @@ TForm2::TForm2(QWidget* parent)
   ComboBox1->lineEdit()->installEventFilter(this);
   ComboBox1->view()->installEventFilter(this);
   connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TForm2::FollowText);
-  ferrovane::ui::PressOnEnterWhenFocused(Button1);
-  ferrovane::ui::PressOnEnterWhenFocused(Button2);
+  ferrovane::ui::PressOnEnterWhenFocused(Button1, enterRepeats_);
+  ferrovane::ui::PressOnEnterWhenFocused(Button2, enterRepeats_);
   // No button is the cancel button, so Escape does nothing.
   ferrovane::ui::KeepOpenOnEscape(this);
   setTabOrder(ComboBox1, Button1);
@@ -264,10 +264,20 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     highlighted_ = -1;
     ShowFootprint();
   }
+  if (event->type() == QEvent::KeyRelease && ferrovane::ui::kAnswerOnEnterRelease) {
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (IsEnter(keyEvent) && !keyEvent->isAutoRepeat() && enterPressed_) {
+      enterPressed_ = false;
+      ComboBox1KeyPress(13);
+    }
+  }
   if (event->type() == QEvent::KeyPress) {
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     if (IsStaleRepeat(keyEvent)) return true;
-    if (IsEnter(keyEvent)) {
+    if (IsEnter(keyEvent) && ferrovane::ui::kAnswerOnEnterRelease) {
+      // The opened list still takes the highlighted entry on the press.
+      enterPressed_ = true;
+    } else if (IsEnter(keyEvent)) {
       if (watched == ComboBox1->view()) {
         // The opened list takes the highlighted entry first; the answer
         // follows once the list has closed.
@@ -285,6 +295,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 void TForm2::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   freshKeys_.clear();
+  enterPressed_ = false;
   highlighted_ = -1;
   CheckBox2->setChecked(false);
   ShowFootprint();

@@ -95,6 +95,9 @@ class TForm2 final : public QDialog, public ferrovane::FootprintChooser {
   std::string designator_;
   // The row under the opened list's highlight; -1 while the list is closed.
   int highlighted_ = -1;
+  // An Enter pressed in this showing, whose release answers where answers
+  // come on the release.
+  bool enterPressed_ = false;
   // Answers for every later part of a part type, in this conversion.
   std::map<std::string, std::string, std::less<>> sameAnswers_;
 

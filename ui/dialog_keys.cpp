@@ -33,19 +33,38 @@ class EscapeSwallower final : public QObject {
 // A push button that is neither default nor auto-default ignores Enter.
 class EnterPresser final : public QObject {
  public:
-  explicit EnterPresser(QPushButton* button) : QObject(button), button_(button) {}
+  EnterPresser(QPushButton* button, const EnterRepeats* repeats)
+      : QObject(button), button_(button), repeats_(repeats) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == button_ && event->type() == QEvent::KeyPress &&
-        IsEnter(static_cast<QKeyEvent*>(event))) {
-      if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) button_->click();
-      return true;
+    if (watched != button_ || !IsKey(event)) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!IsEnter(key)) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+      const bool repeat = repeats_ ? repeats_->IsRepeat(key) : key->isAutoRepeat();
+      if (!repeat) {
+        pressed_ = true;
+        if (!kAnswerOnEnterRelease) Click();
+      }
+    } else if (!key->isAutoRepeat() && pressed_) {
+      Click();
     }
-    return QObject::eventFilter(watched, event);
+    return true;
   }
 
  private:
+  static bool IsKey(const QEvent* event) {
+    return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+  }
+
+  void Click() {
+    pressed_ = false;
+    button_->click();
+  }
+
   QPushButton* button_;
+  const EnterRepeats* repeats_;
+  bool pressed_ = false;
 };
 
 }  // namespace
@@ -55,19 +74,39 @@ EnterRepeats::EnterRepeats(QObject* parent) : QObject(parent) {
 }
 
 bool EnterRepeats::IsRepeat(const QKeyEvent* press) const {
-  return press->isAutoRepeat() || (press->timestamp() != 0 && press->timestamp() == lastRelease_);
+  if (press->timestamp() != 0 && press->timestamp() == lastRelease_) return true;
+  if (!press->isAutoRepeat()) return false;
+  // Without a time the presses cannot be told apart: the system's mark holds.
+  return press->timestamp() == 0 || heldBeforePress_;
+}
+
+void EnterRepeats::SawPress(const QKeyEvent* press) {
+  if (press->timestamp() != 0 && press->timestamp() == lastPress_) return;
+  lastPress_ = press->timestamp();
+  heldBeforePress_ = held_;
+  held_ = true;
 }
 
 bool EnterRepeats::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyRelease && IsEnter(static_cast<QKeyEvent*>(event)))
-    lastRelease_ = static_cast<QKeyEvent*>(event)->timestamp();
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (IsEnter(key)) {
+      if (event->type() == QEvent::KeyPress) {
+        SawPress(key);
+      } else {
+        lastRelease_ = key->timestamp();
+        // X's repeats come with releases of their own, marked as repeats.
+        if (!key->isAutoRepeat()) held_ = false;
+      }
+    }
+  }
   return QObject::eventFilter(watched, event);
 }
 
 void KeepOpenOnEscape(QDialog* dialog) { dialog->installEventFilter(new EscapeSwallower(dialog)); }
 
-void PressOnEnterWhenFocused(QPushButton* button) {
-  button->installEventFilter(new EnterPresser(button));
+void PressOnEnterWhenFocused(QPushButton* button, const EnterRepeats* repeats) {
+  button->installEventFilter(new EnterPresser(button, repeats));
 }
 
 }  // namespace ferrovane::ui

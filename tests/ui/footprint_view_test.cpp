@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include "gui_fixture.h"
+
 namespace ferrovane {
 namespace {
 
@@ -72,6 +74,7 @@ TEST(FootprintView, ScalesTheFootprintToFitWhateverItsSize) {
 }
 
 TEST(FootprintView, ShowsTheMessageWhereThereIsNoFootprint) {
+  if (!test::PlatformHasFonts()) GTEST_SKIP() << test::kNoFonts;
   FootprintView view;
   view.ShowFootprint(TwoPins());
   view.ShowMessage(QStringLiteral("DIP99 is in no library read"));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,6 +50,9 @@ using test::ModalScript;
 using test::SampleComponents;
 using test::SampleTarget;
 
+[[maybe_unused]] constexpr char kNoFullDevice[] =
+    "there is no always-full device such as /dev/full here";
+
 void ReadLibraryCommand() { ChooseFromMenu(Form1->File1, Form1->ReadLibrary1); }
 void ProcessNetlistCommand() { ChooseFromMenu(Form1->File1, Form1->ProcessNetlist1); }
 void ReadMapCommand() { ChooseFromMenu(Form1->File1, Form1->ReadFootprintMap1); }
@@ -81,6 +85,11 @@ int OpenDescriptorOf(const std::string& path) {
   return -1;
 }
 #endif
+
+// A file name as the system writes it, with backslashes on Windows: as the
+// error boxes show it, and as the tests' folders are named.
+std::string Native(const QString& name) { return QDir::toNativeSeparators(name).toStdString(); }
+std::string Native(const std::string& name) { return Native(QString::fromStdString(name)); }
 
 // Checks a file dialog's title and selected filter, then chooses the file.
 ModalScript::Step ExpectDialog(const char* name, const QString& title, const QString& filter,
@@ -186,7 +195,7 @@ TEST_F(GuiCommands, ReadLibraryFillsTheComboBoxOnceAndOffersTheFileAgain) {
   ModalScript script;
   script.Then([this](QWidget* modal) {
     const auto selected = static_cast<QFileDialog*>(modal)->selectedFiles();
-    EXPECT_EQ(selected.value(0).toStdString(), library) << "the file chosen last is offered";
+    EXPECT_EQ(Native(selected.value(0)), library) << "the file chosen last is offered";
     test::PressKey(modal, Qt::Key_Return);
   });
   script.Run(ReadLibraryCommand);
@@ -291,7 +300,7 @@ TEST_F(GuiCommands, SaveDialogOffersTheNameAsChosen) {
   again.Then(ChooseFile(source)).Then([&chosen](QWidget* modal) {
     auto* dialog = static_cast<QFileDialog*>(modal);
     EXPECT_EQ(dialog->selectedNameFilter(), "Net list files (*.net)");
-    EXPECT_EQ(dialog->selectedFiles().value(0).toStdString(), chosen);
+    EXPECT_EQ(Native(dialog->selectedFiles().value(0)), chosen);
     test::PressKey(modal, Qt::Key_Escape);
   });
   again.Run(ProcessNetlistCommand);
@@ -394,7 +403,7 @@ TEST_F(GuiCommands, TargetThatCannotBeCreatedClosesTheSource) {
 #ifdef __linux__
         EXPECT_EQ(OpenDescriptorOf(source), -1) << "the source is still open";
 #endif
-        ExpectErrorBox("Invalid filename.\n" + dir.File("no folder/out.net"))(modal);
+        ExpectErrorBox("Invalid filename.\n" + Native(dir.File("no folder/out.net")))(modal);
       });
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
@@ -424,9 +433,11 @@ TEST_F(GuiCommands, AsksBeforeReplacingAndRefusesTheSourceAsTarget) {
   EXPECT_EQ(test::ReadBytes(source), test::kSampleNetlist);
 }
 
-#ifdef __linux__
 // /dev/full, and a descriptor swapped under the reader.
 TEST_F(GuiCommands, FullDiskIsShownAfterTheFilesAreClosed) {
+#ifndef __linux__
+  GTEST_SKIP() << kNoFullDevice;
+#else
   test::ClickOn(Form1->CheckBox1);
   ModalScript script;
   script.Then(ChooseFile(source))
@@ -439,9 +450,13 @@ TEST_F(GuiCommands, FullDiskIsShownAfterTheFilesAreClosed) {
       });
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
+#endif
 }
 
 TEST_F(GuiCommands, ReadFailurePartwayKeepsWhatWasWritten) {
+#ifndef __linux__
+  GTEST_SKIP() << "a descriptor swapped under the reader needs dup2 and /proc/self/fd";
+#else
   // U1 lies in the first buffer's worth of the source, U2 well after it, so
   // the source is read again after U1 has been answered.
   test::WriteBytes(source, "*PART*\nU1 74LS00\n" + std::string(200000, '\n') + "U2 74LS04\n");
@@ -465,8 +480,8 @@ TEST_F(GuiCommands, ReadFailurePartwayKeepsWhatWasWritten) {
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(script.unexpected(), 0);
   EXPECT_EQ(test::ReadBytes(target), ExpectedNetlist({Block("U1", "DIP14", "74LS00")}));
-}
 #endif
+}
 
 TEST_F(GuiCommands, OnlyAFreshPressOfEnterOrSpaceAnswers) {
   ReadLibrary();
@@ -505,8 +520,10 @@ TEST_F(GuiCommands, OnlyAFreshPressOfEnterOrSpaceAnswers) {
   EXPECT_EQ(test::ReadBytes(target), SampleTarget("DIP14", "DIP14", "DIP14"));
 }
 
-#ifdef __linux__
 TEST_F(GuiCommands, FullDiskEndsTheConversionAtTheNextComponent) {
+#ifndef __linux__
+  GTEST_SKIP() << kNoFullDevice;
+#else
   ModalScript script;
   script.Then(ChooseFile(source))
       .Then(ChooseFile("/dev/full"))
@@ -516,8 +533,8 @@ TEST_F(GuiCommands, FullDiskEndsTheConversionAtTheNextComponent) {
   script.Run(ProcessNetlistCommand);
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(script.unexpected(), 0) << "U2 was asked after U1's block failed";
-}
 #endif
+}
 
 // The Open button of a file dialog.
 QPushButton* OpenButton(QWidget* dialog) {
@@ -560,7 +577,7 @@ TEST_F(GuiCommands, FullPathOfAFileInTheShownFolderOpensForAnyUser) {
   script
       .Then([this](QWidget* modal) {
         auto* dialog = static_cast<QFileDialog*>(modal);
-        EXPECT_EQ(dialog->directory().absolutePath().toStdString(), dir.path().string());
+        EXPECT_EQ(Native(dialog->directory().absolutePath()), dir.path().string());
         test::PressKey(modal, Qt::Key_A, Qt::ControlModifier);
         test::TypeText(modal, QString::fromStdString(source));
         QApplication::processEvents();

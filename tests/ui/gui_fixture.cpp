@@ -1,6 +1,7 @@
 #include "gui_fixture.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,8 @@
 #include "ui/forms.h"
 
 namespace ferrovane::test {
+
+bool PlatformHasFonts() { return !QFontDatabase::families().isEmpty(); }
 
 void GuiTest::SetUp() {
   CreateForms();

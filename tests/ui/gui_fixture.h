@@ -34,6 +34,13 @@ class GuiTest : public testing::Test {
 // Input as the window system delivers it: every key and click goes to the
 // window, and Qt hands it to the widget that has the focus or lies under the
 // pointer.
+// Qt's headless platform on Windows knows no fonts: texts there are neither
+// measured nor drawn, so the tests of a text's width or pixels are skipped.
+bool PlatformHasFonts();
+inline constexpr char kNoFonts[] =
+    "the headless platform knows no fonts here, so no text is measured or drawn; "
+    "the real-window run shows them";
+
 void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void TypeText(QWidget* window, const QString& text);
 // A left click at a point of the window.

@@ -254,6 +254,7 @@ TEST_F(GuiTest, EnterInTheOpenedListTakesTheEntryAndAnswersOk) {
 }
 
 TEST_F(GuiTest, PromptIsShownAsPlainText) {
+  if (!test::PlatformHasFonts()) GTEST_SKIP() << test::kNoFonts;
   const std::string prompt = " Choose package for U1 <b>74LS00</b> &lt;";
   ModalScript script;
   script.Then([&prompt](QWidget* modal) {
@@ -316,6 +317,7 @@ TEST_F(GuiTest, AltAloneAndF10PutTheMenuBarIntoKeyboardMode) {
 }
 
 TEST_F(GuiTest, PromptsAreNeverCutAndShowTheirCharacters) {
+  if (!test::PlatformHasFonts()) GTEST_SKIP() << test::kNoFonts;
   const std::string longLine =
       "C1234 CAPACITOR-CERAMIC-MULTILAYER-X7R-100NF-50V-10PCT@C0805-REFLOW-LONG-PAD";
   const struct {
