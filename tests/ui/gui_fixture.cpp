@@ -1,8 +1,8 @@
 #include "gui_fixture.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
