@@ -1,5 +1,7 @@
 #include "ui/Unit4.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -31,7 +33,28 @@ const char* const kHelpText[] = {
     "6) Save Footprint Map keeps the packages chosen.",
     "   Read Footprint Map before a later run, and",
     "   the components it names are not asked again.",
+    "",
+    "In the footprint dialog:",
+    "- the footprint named is drawn with its pads;",
+    "- the part's pins are told, and those the",
+    "  footprint has no pad for are named in red;",
+    "- Alt+P keeps only footprints with a pad",
+    "  for every pin;",
+    "- Alt+S gives the answer to every later part",
+    "  of the same part type.",
+    "After a conversion a box lists the warnings;",
+    "Ctrl+C copies them.",
+    "",
+    "The manual tells the rest:",
 };
+
+// Where the manual was installed, found from the program's own folder: the
+// packages put it beside the program on Windows, and under share/doc/
+// elsewhere, wherever the prefix.
+QString ManualLocation() {
+  return QDir::toNativeSeparators(QDir::cleanPath(
+      QCoreApplication::applicationDirPath() + QStringLiteral("/" FERROVANE_MANUAL_FROM_PROGRAM)));
+}
 
 }  // namespace
 
@@ -50,6 +73,7 @@ TForm4::TForm4(QWidget* parent)
   RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
   QStringList lines;
   for (const char* line : kHelpText) lines.append(QString::fromLatin1(line));
+  lines.append(ManualLocation());
   RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
 
   Button1->setObjectName(QStringLiteral("Button1"));

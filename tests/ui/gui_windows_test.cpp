@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -26,6 +27,18 @@ namespace {
 
 using test::GuiTest;
 using test::ModalScript;
+
+// The help window's last line: the manual, beside the program on Windows,
+// in the documentation folder elsewhere.
+QString ManualLocation() {
+  QDir program(QCoreApplication::applicationDirPath());
+#ifdef _WIN32
+  return QDir::toNativeSeparators(program.filePath("manual.html"));
+#else
+  program.cdUp();
+  return program.filePath("share/doc/ferrovane/manual.html");
+#endif
+}
 
 QString FocusName() {
   const QWidget* focus = QApplication::focusWidget();
@@ -112,7 +125,21 @@ TEST_F(GuiTest, ControlsAsDesigned) {
             "   pulldown menu.\n"
             "6) Save Footprint Map keeps the packages chosen.\n"
             "   Read Footprint Map before a later run, and\n"
-            "   the components it names are not asked again.");
+            "   the components it names are not asked again.\n"
+            "\n"
+            "In the footprint dialog:\n"
+            "- the footprint named is drawn with its pads;\n"
+            "- the part's pins are told, and those the\n"
+            "  footprint has no pad for are named in red;\n"
+            "- Alt+P keeps only footprints with a pad\n"
+            "  for every pin;\n"
+            "- Alt+S gives the answer to every later part\n"
+            "  of the same part type.\n"
+            "After a conversion a box lists the warnings;\n"
+            "Ctrl+C copies them.\n"
+            "\n"
+            "The manual tells the rest:\n" +
+                ManualLocation());
 
   QStringList captions;
   for (QAction* menu : Form1->MainMenu1->actions()) {
