@@ -520,6 +520,40 @@ TEST_F(GuiCommands, OnlyAFreshPressOfEnterOrSpaceAnswers) {
   EXPECT_EQ(test::ReadBytes(target), SampleTarget("DIP14", "DIP14", "DIP14"));
 }
 
+// Windows marks a press as a repeat when it thinks the key is down; Wine
+// thinks so when the release of the Enter that closed the window before went
+// to no window, and marks the next real press. Such a press answers, in the
+// combo box and on a focused OK, as long as no press of Enter was seen
+// without its release.
+TEST_F(GuiCommands, EnterMarkedAsARepeatOfAPressNeverSeenAnswers) {
+  const auto markedEnter = [](QWidget* modal, quint64 time) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, "\r", type == QEvent::KeyPress);
+      event.setTimestamp(type == QEvent::KeyPress ? time : time + 10);
+      QCoreApplication::sendEvent(modal->window()->windowHandle(), &event);
+      QApplication::processEvents();
+    }
+  };
+  ReadLibrary();
+  ModalScript script;
+  script.Then(ChooseFile(source))
+      .Then(ChooseFile(target))
+      .Then([&markedEnter](QWidget* modal) {
+        test::PressKey(modal, Qt::Key_A, Qt::ControlModifier);
+        test::TypeText(modal, "dip14 ");
+        markedEnter(modal, 1000);
+      })
+      .Then([&markedEnter](QWidget* modal) {
+        test::PressKey(modal, Qt::Key_Tab);
+        markedEnter(modal, 2000);
+      })
+      .Then(AnswerFootprint("", Answer::Enter));
+  script.Run(ProcessNetlistCommand);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(script.unexpected(), 0);
+  EXPECT_EQ(test::ReadBytes(target), SampleTarget("DIP14", "DIP14", "DIP14"));
+}
+
 TEST_F(GuiCommands, FullDiskEndsTheConversionAtTheNextComponent) {
 #ifndef __linux__
   GTEST_SKIP() << kNoFullDevice;
