@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
   } else if (argc == 4 && std::strcmp(argv[1], "--board") == 0) {
     text = ferrovane::bench::GenerateBoardNetlist(std::atoi(argv[2]), std::atoi(argv[3]));
   } else {
-    std::fprintf(stderr, "usage: generate-netlist MEGABYTES\n"
-                         "       generate-netlist --board PARTS NETS\n");
+    std::fprintf(stderr,
+                 "usage: generate-netlist MEGABYTES\n"
+                 "       generate-netlist --board PARTS NETS\n");
     return 2;
   }
   return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() ? 0 : 1;

@@ -100,14 +100,14 @@ inline std::size_t NextSet(const std::uint64_t* mask, std::size_t from) {
 // found in the sixteen bytes from its start, which can be read; a token of
 // sixteen bytes or more ends where the blanks mask says.
 template <class Take>
-void TakeToken(const char* data, std::size_t size, const std::uint64_t* blanks,
-               std::size_t begin, Take& take) {
+void TakeToken(const char* data, std::size_t size, const std::uint64_t* blanks, std::size_t begin,
+               Take& take) {
   const __m128i bytes = Load16(data + begin);
   const std::size_t left = size - begin;
   const std::uint32_t past = left < 16 ? 0xFFFFu << left : 0;
   std::size_t length = static_cast<std::size_t>(__builtin_ctz(Blanks(bytes) | past | 0x10000u));
-  const auto dots = static_cast<std::uint32_t>(
-      _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'))));
+  const auto dots =
+      static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'))));
   std::size_t dot = static_cast<std::size_t>(__builtin_ctz(dots | 0x10000u));
   if (length == 16) {
     length = NextSet(blanks, begin) - begin;
