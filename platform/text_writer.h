@@ -15,15 +15,13 @@ namespace ferrovane {
 
 // Writes lines ending in CR LF, buffered. Flush hands what is buffered to the
 // sink; whoever owns the file calls it before closing, since a destructor
-// cannot report a failure. The buffer is a quarter of a megabyte by default:
-// each write into a file costs the file system more than the bytes do, and
-// a 96 MB target took 7% longer in 64 KB writes.
+// cannot report a failure.
 class TextWriter final {
  public:
   // Every line written ends in CR LF.
   static constexpr std::string_view kLineEnd = "\r\n";
 
-  explicit TextWriter(ByteSink& bytes, std::size_t bufferSize = 256 * 1024);
+  explicit TextWriter(ByteSink& bytes, std::size_t bufferSize = 64 * 1024);
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
