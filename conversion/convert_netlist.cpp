@@ -72,7 +72,7 @@ ConversionResult ConvertNetlist(TextReader& source, TextWriter& target,
     // The footprint check is asked in the chooser's place, so that it learns
     // each answer.
     SourceCheck check(diagnostics, options);
-    FootprintCheck footprints(*library, diagnostics, options, chooser);
+    FootprintCheck footprints(*library, diagnostics, options, chooser, check.designators());
     AutotraxWriter writer(target, options, footprints);
     return ReadPadsNetlist(source, {&check, &footprints, &writer}) ? ConversionResult::Completed
                                                                    : ConversionResult::Stopped;

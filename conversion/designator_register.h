@@ -27,6 +27,23 @@ class DesignatorRegister {
     FirstUse(designator, pin, line);
   }
 
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  // The designator's place among those the register was told, counted from
+  // 0 in the order they first came; kNone for one it was never told. Other
+  // listeners keep what they know of each designator by it, in a vector,
+  // and need no map of their own.
+  std::size_t Find(std::string_view designator) const {
+    const bool keyed = designator.size() <= kLongestKeyed;
+    const std::uint64_t key = keyed ? KeyOf(designator) : LongKeyOf(designator);
+    for (std::size_t bucket = BucketOf(key);; bucket = NextBucket(bucket)) {
+      for (std::size_t at = bucket * kBucket; at < (bucket + 1) * kBucket; ++at) {
+        if (keys_[at] == 0) return kNone;
+        if (keys_[at] == key && (keyed || entries_[slotEntries_[at]].designator == designator))
+          return slotEntries_[at];
+      }
+    }
+  }
+
   struct Unknown {
     std::size_t line;  // where a pin first named it
     std::string pin;   // that pin token

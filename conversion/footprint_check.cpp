@@ -21,8 +21,12 @@ std::optional<std::string> FootprintCheck::ChooseFootprint(const FootprintQuesti
                          Quoted(component_.line) + " is given the footprint " + Quoted(name) +
                              ", which no library read holds"});
   }
-  chosen_.try_emplace(std::string(question.designator),
-                      Chosen{std::move(name), entry ? entry->footprint.get() : nullptr});
+  // The source check has heard the component line asked about.
+  const std::size_t place = designators_.Find(question.designator);
+  if (place == DesignatorRegister::kNone) return answer;
+  if (place >= chosen_.size()) chosen_.resize(place + 1);
+  Chosen& chosen = chosen_[place];
+  if (!chosen.given) chosen = {true, std::move(name), entry ? entry->footprint.get() : nullptr};
   return answer;
 }
 
@@ -30,20 +34,26 @@ void FootprintCheck::Pin(const PinToken& pin) {
   // Only pins the target lists: a component without a block has no answer.
   if (!options_.WriteNets || !options_.WriteComponents || pin.repeated) return;
   if (pin.dot == std::string_view::npos) return;
-  const auto found = chosen_.find(pin.token.substr(0, pin.dot));
-  if (found == chosen_.end()) {
+  const Chosen& chosen = ChosenFor(pin.token.substr(0, pin.dot));
+  if (!chosen.given) {
     later_.push_back({std::string(pin.token), pin.dot, pin.number});
     return;
   }
-  CheckPin(found->second, pin.token, pin.dot, pin.number);
+  CheckPin(chosen, pin.token, pin.dot, pin.number);
+}
+
+const FootprintCheck::Chosen& FootprintCheck::ChosenFor(std::string_view designator) const {
+  static const Chosen none;
+  const std::size_t place = designators_.Find(designator);
+  return place < chosen_.size() ? chosen_[place] : none;
 }
 
 void FootprintCheck::End() {
   for (const LaterPin& pin : later_) {
     const std::string_view token = pin.token;
-    const auto found = chosen_.find(token.substr(0, pin.dot));
+    const Chosen& chosen = ChosenFor(token.substr(0, pin.dot));
     // A component that no parts section holds: the source check tells.
-    if (found != chosen_.end()) CheckPin(found->second, token, pin.dot, pin.line);
+    if (chosen.given) CheckPin(chosen, token, pin.dot, pin.line);
   }
   later_.clear();
 }

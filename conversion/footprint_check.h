@@ -1,15 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "conversion/convert_netlist.h"
+#include "conversion/designator_register.h"
 #include "conversion/footprint_chooser.h"
 #include "conversion/netlist_events.h"
 #include "conversion/source_diagnostics.h"
@@ -30,11 +28,20 @@ namespace ferrovane {
 // it has heard the component line the writer then asks about. Pins that come
 // before their component's answer, as in a source whose nets come first,
 // are checked at the end.
+//
+// It finds a designator's footprint by the source check's register, which
+// has heard each component line and each pin before this check does: the
+// source check goes before it among the listeners.
 class FootprintCheck final : public NetlistListener, public FootprintChooser {
  public:
   FootprintCheck(const std::vector<FootprintEntry>& library, SourceDiagnostics& diagnostics,
-                 const ConversionOptions& options, FootprintChooser& next)
-      : library_(library), diagnostics_(diagnostics), options_(options), next_(next) {}
+                 const ConversionOptions& options, FootprintChooser& next,
+                 const DesignatorRegister& designators)
+      : library_(library),
+        diagnostics_(diagnostics),
+        options_(options),
+        next_(next),
+        designators_(designators) {}
 
   bool Component(const ComponentLine& component) override;
   void Pin(const PinToken& pin) override;
@@ -46,8 +53,9 @@ class FootprintCheck final : public NetlistListener, public FootprintChooser {
   // The footprint a component was given; no footprint when no library holds
   // it, or it has no drawing.
   struct Chosen {
-    std::string name;  // as written into the block
-    const Footprint* footprint;
+    bool given = false;  // a block was written for the designator
+    std::string name;    // as written into the block
+    const Footprint* footprint = nullptr;
   };
   struct LaterPin {
     std::string token;
@@ -55,6 +63,8 @@ class FootprintCheck final : public NetlistListener, public FootprintChooser {
     std::size_t line;
   };
   void CheckPin(const Chosen& chosen, std::string_view token, std::size_t dot, std::size_t line);
+  // The footprint given to a designator; one not given for none.
+  const Chosen& ChosenFor(std::string_view designator) const;
 
   const std::vector<FootprintEntry>& library_;
   SourceDiagnostics& diagnostics_;
@@ -64,17 +74,10 @@ class FootprintCheck final : public NetlistListener, public FootprintChooser {
   // listener has heard it, the writer among them.
   ComponentLine component_{};
 
-  // FNV-1a, as the designator register hashes designators: they are short.
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      std::uint64_t hash = 0xCBF29CE484222325u;
-      for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
-      return static_cast<std::size_t>(hash);
-    }
-  };
-  // By designator; a designator given twice keeps its first footprint.
-  std::unordered_map<std::string, Chosen, Hash, std::equal_to<>> chosen_;
+  const DesignatorRegister& designators_;
+  // By the designator's place in the register; a designator given twice
+  // keeps its first footprint.
+  std::vector<Chosen> chosen_;
   std::vector<LaterPin> later_;
 };
 

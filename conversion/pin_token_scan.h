@@ -77,13 +77,15 @@ namespace detail {
 
 inline constexpr std::size_t kWords = kMaskedLine / 64 + 1;  // a word for the end mark
 
-// One bit a byte, the first byte in bit 0: which of the 16 at `bytes` are
-// blanks, and which are dots.
-inline void Classify(__m128i bytes, std::uint32_t& blanks, std::uint32_t& dots) {
+inline __m128i Load16(const char* bytes) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+}
+
+// One bit a byte, the first byte in bit 0: which of the 16 are blanks.
+inline std::uint32_t Blanks(__m128i bytes) {
   const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')));
-  blanks = static_cast<std::uint32_t>(_mm_movemask_epi8(blank));
-  dots = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'))));
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(blank));
 }
 
 // The first set bit at `from` or after; the masks end in a set bit.
@@ -94,83 +96,74 @@ inline std::size_t NextSet(const std::uint64_t* mask, std::size_t from) {
   return word * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
 }
 
+// The token that starts at `begin`, told to `take`: its end and its dot are
+// found in the sixteen bytes from its start, which can be read; a token of
+// sixteen bytes or more ends where the blanks mask says.
+template <class Take>
+void TakeToken(const char* data, std::size_t size, const std::uint64_t* blanks, std::size_t begin,
+               Take& take) {
+  const __m128i bytes = Load16(data + begin);
+  const std::size_t left = size - begin;
+  const std::uint32_t past = left < 16 ? 0xFFFFu << left : 0;
+  std::size_t length = static_cast<std::size_t>(__builtin_ctz(Blanks(bytes) | past | 0x10000u));
+  const auto dots =
+      static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'))));
+  std::size_t dot = static_cast<std::size_t>(__builtin_ctz(dots | 0x10000u));
+  if (length == 16) {
+    length = NextSet(blanks, begin) - begin;
+    if (dot == 16) dot = std::string_view(data + begin, length).find('.');
+  }
+  take(std::string_view(data + begin, length), dot < length ? dot : std::string_view::npos);
+}
+
 }  // namespace detail
 
-// The same tokens as Plain, found from masks: where tokens start and end
-// and where the dots are, one bit a byte, with the bytes past the line
-// counted as blanks. `kReadablePast` is how many bytes past the line can be
-// read, as a TextReader gives them; with fewer than 16 the last few bytes
-// are copied first.
+// The same tokens as Plain, found from masks: a mask of the blanks, one bit
+// a byte, with the bytes past the line counted as blanks, says where each
+// token starts; sixteen bytes read from there say where it ends and where
+// its dot is. One loop over the tokens, whose end is the one branch a line
+// mispredicts. `kReadablePast` is how many bytes past the line can be read,
+// as a TextReader gives them; with fewer than 16 the line is copied first.
 template <std::size_t kReadablePast = 0, class Take>
 void Sse2(std::string_view line, Take take) {
   using namespace detail;
   const std::size_t size = line.size();
   if (size > kMaskedLine) return Plain(line, take);
-  const char* const data = line.data();
-  // The words the line takes, and one for the end mark when it fills them.
-  const std::size_t words = size / 64 + 1;
-  std::uint64_t blanks[kWords + 1];
-  std::uint64_t dots[kWords];
-  for (std::size_t word = 0; word < words; ++word) {
-    blanks[word] = ~std::uint64_t{0};
-    dots[word] = 0;
-  }
-  blanks[words] = ~std::uint64_t{0};
-  const auto mark = [&](std::size_t at, __m128i bytes) {
-    std::uint32_t blank, dot;
-    Classify(bytes, blank, dot);
-    const unsigned shift = at % 64;
-    blanks[at / 64] &= ~(std::uint64_t{0xFFFF} << shift) | std::uint64_t{blank} << shift;
-    dots[at / 64] |= std::uint64_t{dot} << shift;
-  };
-  std::size_t at = 0;
-  for (; at + 16 <= size; at += 16)
-    mark(at, _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at)));
-  if (at < size) {
-    __m128i last;
-    if constexpr (kReadablePast >= 16) {
-      last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-    } else {
-      // The last few bytes, copied where sixteen can be read.
-      char rest[16] = {};
-      std::memcpy(rest, data + at, size - at);
-      last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rest));
+  if constexpr (kReadablePast < 16) {
+    // Scanned where sixteen bytes past it can be read, and told as views
+    // into the line itself.
+    char padded[kMaskedLine + 16] = {};
+    std::memcpy(padded, line.data(), size);
+    const char* const data = line.data();
+    Sse2<16>(std::string_view(padded, size), [&](std::string_view token, std::size_t dot) {
+      take(std::string_view(data + (token.data() - padded), token.size()), dot);
+    });
+    return;
+  } else {
+    const char* const data = line.data();
+    // The words the line takes, and one for the end mark when it fills them.
+    const std::size_t words = size / 64 + 1;
+    std::uint64_t blanks[kWords + 1];
+    for (std::size_t word = 0; word <= words; ++word) blanks[word] = ~std::uint64_t{0};
+    for (std::size_t at = 0; at < size; at += 16) {
+      const std::size_t left = size - at;
+      // What lies past the line counts as blanks.
+      const std::uint32_t past = left < 16 ? 0xFFFFu << left : 0;
+      const std::uint64_t blank = (Blanks(Load16(data + at)) | past) & 0xFFFFu;
+      blanks[at / 64] &= ~(std::uint64_t{0xFFFF} << at % 64) | blank << at % 64;
     }
-    // What lies past the line counts as blanks.
-    const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const __m128i past = _mm_cmpgt_epi8(index, _mm_set1_epi8(static_cast<char>(size - at - 1)));
-    mark(at, _mm_or_si128(_mm_and_si128(past, _mm_set1_epi8(' ')), _mm_andnot_si128(past, last)));
-  }
-  // A dot past the line ends every search for one.
-  dots[size / 64] |= std::uint64_t{1} << (size % 64);
-
-  // A token starts at a byte that is no blank after a blank (or at the
-  // line's start) and ends before a blank, the bytes past the line ending
-  // the last. Where they are is taken from the masks first, each a chain of
-  // its own, so that one token's search does not wait for the one before.
-  std::uint16_t begins[kMaskedLine / 2 + 1];
-  std::uint16_t lasts[kMaskedLine / 2 + 1];
-  std::size_t tokens = 0;
-  std::size_t ended = 0;
-  for (std::size_t word = 0; word < words; ++word) {
-    const std::uint64_t before = word == 0 ? 1 : blanks[word - 1] >> 63;
-    const std::uint64_t after = blanks[word + 1] & 1;
-    const auto base = static_cast<std::uint16_t>(word * 64);
-    for (std::uint64_t bits = ~blanks[word] & (blanks[word] << 1 | before); bits != 0;
-         bits &= bits - 1)
-      begins[tokens++] = static_cast<std::uint16_t>(base + __builtin_ctzll(bits));
-    for (std::uint64_t bits = ~blanks[word] & (blanks[word] >> 1 | after << 63); bits != 0;
-         bits &= bits - 1)
-      lasts[ended++] = static_cast<std::uint16_t>(base + __builtin_ctzll(bits));
-  }
-  // The line's last character alone is never a pin.
-  if (tokens != 0 && begins[tokens - 1] + std::size_t{1} == size) --tokens;
-  for (std::size_t token = 0; token < tokens; ++token) {
-    const std::size_t begin = begins[token];
-    const std::size_t last = lasts[token];
-    const std::size_t dot = NextSet(dots, begin);
-    take(std::string_view(data + begin, last + 1 - begin),
-         dot <= last ? dot - begin : std::string_view::npos);
+    // A token starts at a byte that is no blank after a blank or at the
+    // line's start; one that starts at the line's last character is never
+    // a pin.
+    std::uint64_t before = 1;
+    for (std::size_t word = 0; word < words; ++word) {
+      std::uint64_t starts = ~blanks[word] & (blanks[word] << 1 | before);
+      before = blanks[word] >> 63;
+      if (word == (size - 1) / 64) starts &= ~(std::uint64_t{1} << (size - 1) % 64);
+      for (; starts != 0; starts &= starts - 1)
+        TakeToken(data, size, blanks, word * 64 + static_cast<std::size_t>(__builtin_ctzll(starts)),
+                  take);
+    }
   }
 }
 

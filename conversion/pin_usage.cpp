@@ -10,16 +10,16 @@ void PinUsage::Pin(const PinToken& pin) {
   if (seen_.find(pin.token) != seen_.end()) return;
   seen_.emplace(pin.token);
   const std::string_view designator = pin.token.substr(0, dot);
-  auto found = pins_.find(designator);
-  if (found == pins_.end())
-    found = pins_.emplace(std::string(designator), std::vector<PinUse>{}).first;
-  found->second.push_back({std::string(pin.token.substr(dot + 1)), pin.number});
+  designators_.Use(designator, pin.token, pin.number);
+  const std::size_t place = designators_.Find(designator);
+  if (place >= pins_.size()) pins_.resize(place + 1);
+  pins_[place].push_back({std::string(pin.token.substr(dot + 1)), pin.number});
 }
 
 const std::vector<PinUse>& PinUsage::PinsOf(std::string_view designator) const {
   static const std::vector<PinUse> none;
-  const auto found = pins_.find(designator);
-  return found == pins_.end() ? none : found->second;
+  const std::size_t place = designators_.Find(designator);
+  return place < pins_.size() ? pins_[place] : none;
 }
 
 PinUsage ReadPinUsage(TextReader& source) {

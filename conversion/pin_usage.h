@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "conversion/designator_register.h"
 #include "conversion/netlist_events.h"
 #include "platform/text_reader.h"
 
@@ -38,7 +38,10 @@ class PinUsage final : public NetlistListener {
       return std::hash<std::string_view>{}(text);
     }
   };
-  std::unordered_map<std::string, std::vector<PinUse>, Hash, std::equal_to<>> pins_;
+  // The designators by the register the source check keeps them in, and
+  // the pins of each by its place there.
+  DesignatorRegister designators_;
+  std::vector<std::vector<PinUse>> pins_;
   // Every pin token seen, so that a component of many pins costs no search.
   std::unordered_set<std::string, Hash, std::equal_to<>> seen_;
 };

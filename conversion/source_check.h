@@ -37,6 +37,10 @@ class SourceCheck final : public NetlistListener {
   void PassedOver(PassedOverLine why, std::string_view line, std::size_t number) override;
   void End() override;
 
+  // Every designator declared, and every one a pin named while nets are
+  // written, from the moment this check has heard it.
+  const DesignatorRegister& designators() const { return designators_; }
+
  private:
   void EndPassedOverSection();
   void Undotted(const PinToken& pin);

@@ -18,6 +18,7 @@
 #include "conversion/designator_register.h"
 #include "conversion/pin_token_scan.h"
 #include "platform/byte_stream.h"
+#include "platform/text_reader.h"
 #include "reference/reference_designators.h"
 #include "reference_oracle.h"
 
@@ -84,23 +85,32 @@ class CheckedDiagnostics final : public SourceDiagnostics {
 };
 
 // Each token of a line as the conversion's pin scan finds it, against the
-// plain scan: where it starts, its size and its dot.
-bool ScansAgree(std::string_view line) {
-  std::vector<std::size_t> fast;
+// plain scan: where it starts, its size and its dot. The line is scanned
+// where it ends its memory, and as a reader gives it, followed by bytes
+// that are no part of it: `past`, blanks and dots among them.
+bool ScansAgree(std::string_view line, std::string_view past) {
   std::vector<std::size_t> plain;
-  const auto into = [&line](std::vector<std::size_t>& found) {
-    return [&line, &found](std::string_view token, std::size_t dot) {
+  const auto into = [](std::string_view of, std::vector<std::size_t>& found) {
+    return [of, &found](std::string_view token, std::size_t dot) {
       found.insert(found.end(),
-                   {static_cast<std::size_t>(token.data() - line.data()), token.size(), dot});
+                   {static_cast<std::size_t>(token.data() - of.data()), token.size(), dot});
     };
   };
-  pin_token_scan::Scan(line, into(fast));
-  pin_token_scan::Plain(line, into(plain));
-  return fast == plain;
+  pin_token_scan::Plain(line, into(line, plain));
+  std::vector<std::size_t> ending;
+  pin_token_scan::Scan(line, into(line, ending));
+  std::string read(line);
+  for (std::size_t at = 0; at < TextReader::kReadablePastLine; ++at)
+    read += at < past.size() ? past[at] : " .\t"[at % 3];
+  const std::string_view given(read.data(), line.size());
+  std::vector<std::size_t> padded;
+  pin_token_scan::Scan<TextReader::kReadablePastLine>(given, into(given, padded));
+  return ending == plain && padded == plain;
 }
 
 // The designator register against its plain reference: every third line's
-// first token declared, every dotted token's designator used.
+// first token declared, every dotted token's designator used, and found
+// once used.
 bool RegisterAgrees(const std::vector<std::string_view>& lines) {
   DesignatorRegister designators;
   test::ReferenceRegister plain;
@@ -114,6 +124,7 @@ bool RegisterAgrees(const std::vector<std::string_view>& lines) {
       first = false;
       if (dot == std::string_view::npos) return;
       designators.Use(token.substr(0, dot), token, number);
+      if (designators.Find(token.substr(0, dot)) == DesignatorRegister::kNone) std::abort();
       plain.Use(std::string(token.substr(0, dot)), std::string(token), number);
     });
   }
@@ -178,8 +189,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       lines.push_back(std::string_view(held).substr(at));
     }
   }
-  for (const std::string_view line : lines) {
-    if (!ScansAgree(line)) std::abort();
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    const std::string_view past = at + 1 < lines.size() ? lines[at + 1] : netlist;
+    if (!ScansAgree(lines[at], past)) std::abort();
   }
   if (!RegisterAgrees(lines)) std::abort();
   ConversionResult result;
