@@ -133,7 +133,8 @@ void Sse2(std::string_view line, Take take) {
     // Scanned where sixteen bytes past it can be read, and told as views
     // into the line itself.
     char padded[kMaskedLine + 16] = {};
-    std::memcpy(padded, line.data(), size);
+    // An empty view may have no data at all, which memcpy may not be given.
+    if (size != 0) std::memcpy(padded, line.data(), size);
     const char* const data = line.data();
     Sse2<16>(std::string_view(padded, size), [&](std::string_view token, std::size_t dot) {
       take(std::string_view(data + (token.data() - padded), token.size()), dot);
