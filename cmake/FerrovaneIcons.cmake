@@ -24,7 +24,8 @@ if(WIN32)
   find_program(FERROVANE_ICOTOOL icotool REQUIRED NO_CMAKE_FIND_ROOT_PATH)
   set(FERROVANE_ICON_ICO ${icon_dir}/ferrovane.ico)
   # The largest size is stored as PNG, as Windows Vista and later read it;
-  # the small ones as bitmaps, which every reader of .ico files knows.
+  # up to 64 pixels as bitmaps, which every reader of .ico files knows.
+  # Windows scales the 256 down for the sizes between, so 128 is left out.
   list(FILTER icon_files EXCLUDE REGEX "-(128|256)\\.png$")
   add_custom_command(OUTPUT ${FERROVANE_ICON_ICO}
                      COMMAND ${FERROVANE_ICOTOOL} -c -o ${FERROVANE_ICON_ICO} ${icon_files}

@@ -1,15 +1,16 @@
 #include "ui/program_icon.h"
 
-#include <QSize>
+#include <QDir>
 #include <QString>
 
 namespace ferrovane::ui {
 
 QIcon ProgramIcon() {
+  // Every size the build rendered into the resources; QIcon reads each one's
+  // size from the file.
+  const QDir renders(QStringLiteral(":/ferrovane/icons"));
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-    icon.addFile(QStringLiteral(":/ferrovane/icons/ferrovane-%1.png").arg(size), QSize(size, size));
-  }
+  for (const QString& name : renders.entryList(QDir::Files)) icon.addFile(renders.filePath(name));
   return icon;
 }
 

@@ -21,6 +21,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/program_icon.h"
 
 namespace ferrovane {
 namespace {
@@ -103,6 +104,9 @@ TEST_F(GuiTest, ControlsAsDesigned) {
   EXPECT_EQ(AboutBox->Version->text(), "Version: 1.2");
   EXPECT_EQ(AboutBox->size(), QSize(298, 198));
   EXPECT_FALSE(AboutBox->ProgramIcon->pixmap().isNull());
+  // The window icon in the sizes rendered at build time, small and large.
+  const QList<QSize> iconSizes = ferrovane::ui::ProgramIcon().availableSizes();
+  EXPECT_TRUE(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(256, 256)));
   EXPECT_EQ(Form2->Label1->textFormat(), Qt::PlainText);
   EXPECT_TRUE(Form4->RichEdit1->isReadOnly());
   EXPECT_EQ(Form4->RichEdit1->toPlainText(),
