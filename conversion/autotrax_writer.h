@@ -41,7 +41,10 @@ class AutotraxWriter final : public NetlistListener {
     target_.WriteShortLine(pin.token, '.', '-', pin.dot);
   }
   void Pins(std::span<const PinToken> pins) override {
-    for (const PinToken& pin : pins) Pin(pin);
+    if (!netOpen_) return;
+    for (const PinToken& pin : pins) {
+      if (!pin.repeated) target_.WriteShortLine(pin.token, '.', '-', pin.dot);
+    }
   }
   void NetClosed() override;
 

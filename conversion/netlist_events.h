@@ -10,7 +10,7 @@ namespace ferrovane {
 // source. Every text is a view into the line being read and stays valid
 // only during the call; `number` is that line's, counted from 1. Lines come
 // as a TextReader gives them, with kReadablePastLine bytes after each that
-// can be read, so a listener may take a text sixteen bytes at a time.
+// can be read, so a listener may take a text in whole blocks of 16 bytes.
 
 // A component line of a parts section.
 struct ComponentLine {

@@ -3,6 +3,7 @@
 // nets sections, lines passed over. Nothing here knows the target.
 #include "conversion/pads_reader.h"
 
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -125,31 +126,33 @@ class PadsReader {
   }
 
   // A line of more than twice kPinsAtOnce bytes may hold more tokens than
-  // that; it is told `inParts`, so that however long it is its tokens take
-  // no more memory than a usual line's.
+  // that (a token is a byte and a blank at least, and none starts at the
+  // last byte); it is told `inParts`, so that however long it is its tokens
+  // take no more memory than a usual line's.
   static constexpr std::size_t kPinsAtOnce = 256;
   template <bool inParts>
   void ScanAndTell(std::string_view line) {
     const std::size_t number = Number();
-    pins_.clear();
+    std::size_t count = 0;
     ForEachPinTokenAndDot<TextReader::kReadablePastLine>(
         line, [&](std::string_view token, std::size_t dot) {
           if constexpr (inParts) {
-            if (pins_.size() == kPinsAtOnce) {
-              Tell(pins_);
-              pins_.clear();
+            if (count == kPinsAtOnce) {
+              Tell({pins_.get(), count});
+              count = 0;
             }
           }
-          // Field by field: a token built aside and copied in is stored in
-          // halves and loaded whole, which stalls the load.
-          PinToken& pin = pins_.emplace_back();
+          // Field by field into a slot told before: a token built aside and
+          // copied in is stored in halves and loaded whole, which stalls the
+          // load.
+          PinToken& pin = pins_[count++];
           pin.token = token;
           pin.dot = dot;
           pin.line = line;
           pin.number = number;
           pin.repeated = pairs_ && !FirstInNet(token);
         });
-    if (!pins_.empty()) Tell(pins_);
+    if (count != 0) Tell({pins_.get(), count});
   }
 
   void Tell(std::span<const PinToken> pins) {
@@ -190,7 +193,8 @@ class PadsReader {
   bool netOpen_ = false;
   std::unordered_set<std::string> inNet_;  // the open net's pins, with pairs_
   std::string key_;
-  std::vector<PinToken> pins_;  // the pin line, or the part of it, being told
+  // The pin line, or the part of it, being told.
+  std::unique_ptr<PinToken[]> pins_ = std::make_unique<PinToken[]>(kPinsAtOnce);
 };
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 // Finding the pin tokens of a pin line, twice: the plain scan states the
 // rule byte by byte, and the SSE2 scan finds the same tokens from masks of
-// sixteen bytes at a time. A pin line is most of a netlist, and the plain
-// scan mispredicts the end of every token and of every designator; the mask
+// 64 bytes at a time. A pin line is most of a netlist, and the plain scan
+// mispredicts the end of every token and of every designator; the mask
 // scan's branches turn once for each 64 bytes of a line and once at its
 // end. The fuzzer checks the two against each other, and
 // bench/measure-kernels weighs them.
@@ -81,11 +81,15 @@ inline __m128i Load16(const char* bytes) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
 }
 
-// One bit a byte, the first byte in bit 0: which of the 16 are blanks.
-inline std::uint32_t Blanks(__m128i bytes) {
+// One bit a byte, the first byte in bit 0: which of the 16 are blanks, and
+// which are dots.
+inline std::uint64_t Blanks(__m128i bytes) {
   const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')));
   return static_cast<std::uint32_t>(_mm_movemask_epi8(blank));
+}
+inline std::uint64_t Dots(__m128i bytes) {
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'))));
 }
 
 // The first set bit at `from` or after; the masks end in a set bit.
@@ -96,63 +100,53 @@ inline std::size_t NextSet(const std::uint64_t* mask, std::size_t from) {
   return word * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
 }
 
-// The token that starts at `begin`, told to `take`: its end and its dot are
-// found in the sixteen bytes from its start, which can be read; a token of
-// sixteen bytes or more ends where the blanks mask says.
-template <class Take>
-void TakeToken(const char* data, std::size_t size, const std::uint64_t* blanks, std::size_t begin,
-               Take& take) {
-  const __m128i bytes = Load16(data + begin);
-  const std::size_t left = size - begin;
-  const std::uint32_t past = left < 16 ? 0xFFFFu << left : 0;
-  std::size_t length = static_cast<std::size_t>(__builtin_ctz(Blanks(bytes) | past | 0x10000u));
-  const auto dots =
-      static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'))));
-  std::size_t dot = static_cast<std::size_t>(__builtin_ctz(dots | 0x10000u));
-  if (length == 16) {
-    length = NextSet(blanks, begin) - begin;
-    if (dot == 16) dot = std::string_view(data + begin, length).find('.');
-  }
-  take(std::string_view(data + begin, length), dot < length ? dot : std::string_view::npos);
-}
-
 }  // namespace detail
 
-// The same tokens as Plain, found from masks: a mask of the blanks, one bit
-// a byte, with the bytes past the line counted as blanks, says where each
-// token starts; sixteen bytes read from there say where it ends and where
-// its dot is. One loop over the tokens, whose end is the one branch a line
-// mispredicts. `kReadablePast` is how many bytes past the line can be read,
-// as a TextReader gives them; with fewer than 16 the line is copied first.
+// The same tokens as Plain, found from two masks of the line, one bit a
+// byte: its blanks, with the bytes past it counted as blanks, and its dots.
+// A token starts at a byte that is no blank after one that is, ends at the
+// next blank, and has its dot at the next dot if that comes first. One loop
+// over the tokens, whose end is the one branch a line mispredicts.
+// `kReadablePast` is how many bytes past the line can be read, as a
+// TextReader gives them: each 64 bytes of the line are read whole, with no
+// branch on where the line ends in them, so with fewer than 63 the line is
+// copied first.
 template <std::size_t kReadablePast = 0, class Take>
 void Sse2(std::string_view line, Take take) {
   using namespace detail;
   const std::size_t size = line.size();
   if (size > kMaskedLine) return Plain(line, take);
-  if constexpr (kReadablePast < 16) {
-    // Scanned where sixteen bytes past it can be read, and told as views
-    // into the line itself.
-    char padded[kMaskedLine + 16] = {};
+  if constexpr (kReadablePast < 63) {
+    // Scanned where 63 bytes past it can be read, and told as views into
+    // the line itself.
+    char padded[kMaskedLine + 63] = {};
     // An empty view may have no data at all, which memcpy may not be given.
     if (size != 0) std::memcpy(padded, line.data(), size);
     const char* const data = line.data();
-    Sse2<16>(std::string_view(padded, size), [&](std::string_view token, std::size_t dot) {
+    Sse2<63>(std::string_view(padded, size), [&](std::string_view token, std::size_t dot) {
       take(std::string_view(data + (token.data() - padded), token.size()), dot);
     });
     return;
   } else {
     const char* const data = line.data();
-    // The words the line takes, and one for the end mark when it fills them.
+    // The words the line takes, and one for the end marks when it fills them.
     const std::size_t words = size / 64 + 1;
     std::uint64_t blanks[kWords + 1];
-    for (std::size_t word = 0; word <= words; ++word) blanks[word] = ~std::uint64_t{0};
-    for (std::size_t at = 0; at < size; at += 16) {
-      const std::size_t left = size - at;
-      // What lies past the line counts as blanks.
-      const std::uint32_t past = left < 16 ? 0xFFFFu << left : 0;
-      const std::uint64_t blank = (Blanks(Load16(data + at)) | past) & 0xFFFFu;
-      blanks[at / 64] &= ~(std::uint64_t{0xFFFF} << at % 64) | blank << at % 64;
+    std::uint64_t dots[kWords + 1];
+    for (std::size_t word = 0; word < words; ++word) {
+      const char* const block = data + 64 * word;
+      const __m128i bytes[4] = {Load16(block), Load16(block + 16), Load16(block + 32),
+                                Load16(block + 48)};
+      blanks[word] = Blanks(bytes[0]) | Blanks(bytes[1]) << 16 | Blanks(bytes[2]) << 32 |
+                     Blanks(bytes[3]) << 48;
+      dots[word] =
+          Dots(bytes[0]) | Dots(bytes[1]) << 16 | Dots(bytes[2]) << 32 | Dots(bytes[3]) << 48;
     }
+    // What lies past the line counts as blanks; a dot there comes after the
+    // end of any token, and the end marks stop the searches.
+    blanks[size / 64] |= ~std::uint64_t{0} << (size % 64);
+    blanks[words] = ~std::uint64_t{0};
+    dots[words] = ~std::uint64_t{0};
     // A token starts at a byte that is no blank after a blank or at the
     // line's start; one that starts at the line's last character is never
     // a pin.
@@ -161,9 +155,13 @@ void Sse2(std::string_view line, Take take) {
       std::uint64_t starts = ~blanks[word] & (blanks[word] << 1 | before);
       before = blanks[word] >> 63;
       if (word == (size - 1) / 64) starts &= ~(std::uint64_t{1} << (size - 1) % 64);
-      for (; starts != 0; starts &= starts - 1)
-        TakeToken(data, size, blanks, word * 64 + static_cast<std::size_t>(__builtin_ctzll(starts)),
-                  take);
+      for (; starts != 0; starts &= starts - 1) {
+        const std::size_t begin = word * 64 + static_cast<std::size_t>(__builtin_ctzll(starts));
+        const std::size_t end = NextSet(blanks, begin);
+        const std::size_t dot = NextSet(dots, begin);
+        take(std::string_view(data + begin, end - begin),
+             dot < end ? dot - begin : std::string_view::npos);
+      }
     }
   }
 }

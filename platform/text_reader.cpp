@@ -33,29 +33,6 @@ bool TextReader::Fill() {
   return end_ > 0;
 }
 
-std::size_t TextReader::NextOf(char byte, std::size_t& after) const {
-  if (after <= begin_) {
-    const char* const data = buffer_.get();
-    const void* found = std::memchr(data + begin_, byte, end_ - begin_);
-    after = 1 + (found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : end_);
-  }
-  return after - 1;
-}
-
-std::size_t TextReader::FindStop() {
-  const std::size_t cr = NextOf(kCr, crAfter_);
-  const std::size_t lf = NextOf(kLf, lfAfter_);
-  const std::size_t ctrlZ = NextOf(kCtrlZ, ctrlZAfter_);
-  const std::size_t stop = cr < lf ? cr : lf;
-  return ctrlZ < stop ? ctrlZ : stop;
-}
-
-bool TextReader::ReadLine(std::string_view& line) {
-  const bool read = ReadNextLine(line);
-  if (read) ++lineNumber_;
-  return read;
-}
-
 bool TextReader::ReadNextLine(std::string_view& line) {
   if (ended_) return false;
   spill_.clear();
@@ -87,16 +64,7 @@ bool TextReader::ReadNextLine(std::string_view& line) {
       ended_ = true;
       return !line.empty();
     }
-    begin_ = stop + 1;
-    // A CR LF in the buffer is passed at once; an LF in the next buffer's
-    // worth is looked for there.
-    if (data[stop] == kCr) {
-      if (begin_ < end_ && data[begin_] == kLf) {
-        ++begin_;
-      } else {
-        skipLineFeed_ = true;
-      }
-    }
+    PassLineEnd(data, stop);
     return true;
   }
   // The data ended; what came after the last line break is a line of its own.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,12 +26,28 @@ class TextReader final {
   TextReader& operator=(const TextReader&) = delete;
 
   // Scanners may read this many bytes past the end of a line given, to take
-  // it sixteen bytes at a time; what they find there is no part of it.
-  static constexpr std::size_t kReadablePastLine = 16;
+  // it in whole blocks of 64 bytes; what they find there is no part of it.
+  static constexpr std::size_t kReadablePastLine = 64;
 
   // Sets `line` to the next line, without its line break; answers false
   // when the input has ended. The line stays valid until the next call.
-  bool ReadLine(std::string_view& line);
+  bool ReadLine(std::string_view& line) {
+    // Nearly every line lies whole in the buffer: it is taken here, and
+    // the others, and the end, by ReadNextLine.
+    if (!ended_ && !skipLineFeed_ && begin_ < end_) {
+      const char* const data = buffer_.get();
+      const std::size_t stop = FindStop();
+      if (stop != end_ && data[stop] != kCtrlZ) {
+        line = std::string_view(data + begin_, stop - begin_);
+        PassLineEnd(data, stop);
+        ++lineNumber_;
+        return true;
+      }
+    }
+    const bool read = ReadNextLine(line);
+    if (read) ++lineNumber_;
+    return read;
+  }
 
   // The number of the line ReadLine gave last, counting from 1; 0 before
   // the first. Warnings and errors about the text name it.
@@ -47,14 +64,39 @@ class TextReader final {
   // has none of costs one search a buffer. `after` is one past where `byte`
   // is next (one past end_ for nowhere); it is searched again once the
   // lines have passed it.
-  std::size_t NextOf(char byte, std::size_t& after) const;
+  std::size_t NextOf(char byte, std::size_t& after) const {
+    if (after <= begin_) {
+      const char* const data = buffer_.get();
+      const void* found = std::memchr(data + begin_, byte, end_ - begin_);
+      after = 1 + (found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : end_);
+    }
+    return after - 1;
+  }
   bool ReadNextLine(std::string_view& line);
+  // Past the CR or LF at `stop`. A CR LF in the buffer is passed at once;
+  // an LF in the next buffer's worth is looked for there.
+  void PassLineEnd(const char* data, std::size_t stop) {
+    begin_ = stop + 1;
+    if (data[stop] == kCr) {
+      if (begin_ < end_ && data[begin_] == kLf) {
+        ++begin_;
+      } else {
+        skipLineFeed_ = true;
+      }
+    }
+  }
   void Spill(const char* piece, std::size_t size);
   // The spilt line, with readable bytes after it.
   std::string_view Spilt();
   bool Fill();
   // The first CR, LF or Ctrl-Z from begin_ on, or end_.
-  std::size_t FindStop();
+  std::size_t FindStop() {
+    const std::size_t cr = NextOf(kCr, crAfter_);
+    const std::size_t lf = NextOf(kLf, lfAfter_);
+    const std::size_t ctrlZ = NextOf(kCtrlZ, ctrlZAfter_);
+    const std::size_t stop = cr < lf ? cr : lf;
+    return ctrlZ < stop ? ctrlZ : stop;
+  }
 
   ByteSource& bytes_;
   std::size_t capacity_;

@@ -48,20 +48,17 @@ class TextWriter final {
 
   // WriteLine(line, from, to, start) for a line of up to 16 bytes that is
   // followed by enough readable bytes to make 16, as a text reader's lines
-  // are: they are copied as one block of 16, the bytes past the line then
-  // written over by what follows it. Pin lines of a netlist are such lines.
+  // are: they are copied as one block of 16, every `from` in it written as
+  // `to` (there is none before `start`, and what lies past the line is then
+  // written over by what follows it). Pin lines of a netlist are such lines.
   // With FERROVANE_PLAIN_KERNELS, or FERROVANE_PLAIN_SHORT_LINES alone, it
   // is WriteLine itself, its plain twin.
   void WriteShortLine(std::string_view line, char from, char to, std::size_t start) {
 #ifdef FERROVANE_SHORT_LINES_SSE2
     if (line.size() <= 16 && capacity_ - used_ >= 16 + kLineEnd.size()) {
       char* const out = buffer_.get() + used_;
-      const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data()));
-      // The bytes `from` at `start` or after, and no others.
-      const __m128i replaced = _mm_andnot_si128(
-          _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(start < 16 ? start : 16)), index),
-          _mm_cmpeq_epi8(bytes, _mm_set1_epi8(from)));
+      const __m128i replaced = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(from));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
                        _mm_or_si128(_mm_andnot_si128(replaced, bytes),
                                     _mm_and_si128(replaced, _mm_set1_epi8(to))));

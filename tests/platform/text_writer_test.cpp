@@ -30,8 +30,9 @@ TEST(TextWriter, EndsEveryLineWithCrLfAndKeepsBytes) {
 }
 
 // Short lines copied sixteen bytes at a time: the bytes read past each line
-// (here dots, which are replaced) must not reach the target, nor dots before
-// `start`; buffers small enough that many lines fall on a flush.
+// (here dots, which are replaced) must not reach the target; the lines have
+// no dot before `start`, as the caller promises; buffers small enough that
+// many lines fall on a flush.
 TEST(TextWriter, ShortLinesAsWriteLineWritesThem) {
   std::mt19937 random(17);
   const std::string bytes = "U1..-x";
@@ -47,6 +48,8 @@ TEST(TextWriter, ShortLinesAsWriteLineWritesThem) {
       text.append(16, '.');
       const std::string_view line(text.data(), size);
       const std::size_t start = random() % 3 == 0 ? std::string_view::npos : random() % 20;
+      for (std::size_t at = 0; at < size && at < start; ++at)
+        if (text[at] == '.') text[at] = '-';
       fastWriter.WriteShortLine(line, '.', '-', start);
       plainWriter.WriteLine(line, '.', '-', start);
     }
