@@ -109,21 +109,21 @@ inline std::size_t NextSet(const std::uint64_t* mask, std::size_t from) {
 // over the tokens, whose end is the one branch a line mispredicts.
 // `kReadablePast` is how many bytes past the line can be read, as a
 // TextReader gives them: each 64 bytes of the line are read whole, with no
-// branch on where the line ends in them, so with fewer than 63 the line is
+// branch on where the line ends in them, so with fewer than 64 the line is
 // copied first.
 template <std::size_t kReadablePast = 0, class Take>
 void Sse2(std::string_view line, Take take) {
   using namespace detail;
   const std::size_t size = line.size();
   if (size > kMaskedLine) return Plain(line, take);
-  if constexpr (kReadablePast < 63) {
-    // Scanned where 63 bytes past it can be read, and told as views into
+  if constexpr (kReadablePast < 64) {
+    // Scanned where 64 bytes past it can be read, and told as views into
     // the line itself.
-    char padded[kMaskedLine + 63] = {};
+    char padded[kMaskedLine + 64] = {};
     // An empty view may have no data at all, which memcpy may not be given.
     if (size != 0) std::memcpy(padded, line.data(), size);
     const char* const data = line.data();
-    Sse2<63>(std::string_view(padded, size), [&](std::string_view token, std::size_t dot) {
+    Sse2<64>(std::string_view(padded, size), [&](std::string_view token, std::size_t dot) {
       take(std::string_view(data + (token.data() - padded), token.size()), dot);
     });
     return;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text_reader.h"
+
 namespace ferrovane {
 namespace {
 
@@ -35,10 +37,12 @@ std::vector<Token> Plain(std::string_view line) {
 // The conversion's scan, given the line as a text reader gives it: with
 // bytes after it that are no part of it, and that look like a token.
 std::vector<Token> AsRead(std::string_view line) {
+  constexpr std::size_t kPast = TextReader::kReadablePastLine;
   std::string padded(line);
-  padded.append(16, '.');
-  return TokensOf(std::string_view(padded.data(), line.size()),
-                  [](std::string_view text, auto take) { pin_token_scan::Scan<16>(text, take); });
+  padded.append(kPast, '.');
+  return TokensOf(
+      std::string_view(padded.data(), line.size()),
+      [](std::string_view text, auto take) { pin_token_scan::Scan<kPast>(text, take); });
 }
 
 // And given a line that ends where its memory does.
