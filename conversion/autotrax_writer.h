@@ -41,10 +41,7 @@ class AutotraxWriter final : public NetlistListener {
     target_.WriteShortLine(pin.token, '.', '-', pin.dot);
   }
   void Pins(std::span<const PinToken> pins) override {
-    if (!netOpen_) return;
-    for (const PinToken& pin : pins) {
-      if (!pin.repeated) target_.WriteShortLine(pin.token, '.', '-', pin.dot);
-    }
+    for (const PinToken& pin : pins) Pin(pin);
   }
   void NetClosed() override;
 
