@@ -10,6 +10,10 @@ fail() {
   [ -s "$log" ] && sed 's/^/  program: /' "$log" >&2
   exit 1
 }
+# A step that fails without a word of its own (an X tool with its errors
+# hidden, say) is named with its line, instead of ending the run silently.
+set -E
+trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed with status $?"' ERR
 
 # Polls a condition every 50 ms for up to 20 seconds.
 wait_until() {
@@ -36,7 +40,9 @@ start_x11() {
   wait_until "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
 
-visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+# Answers the id of a shown window of that title, or nothing: a window manager
+# unmaps a window for a moment when it puts it in its frame.
+visible_window() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1; }
 # Waits until a window of that title is shown and has the keyboard focus;
 # answers its id. With a second argument, a window other than that one.
 wait_window() {
