@@ -5,10 +5,23 @@
 # folder of its own), `pids` (an array) and `log` (the program's output,
 # shown when a step fails), and ends the pids at exit.
 
+# Says what failed; the main shell adds the windows shown and the program's
+# output (a step that fails in $(...) fails its caller's line too).
 fail() {
+  trap - ERR
   echo "$(basename "$0"): $*" >&2
-  [ -s "$log" ] && sed 's/^/  program: /' "$log" >&2
+  if [ "$BASH_SUBSHELL" -eq 0 ]; then
+    [ -n "${DISPLAY:-}" ] && shown_windows | sed 's/^/  shown: /' >&2
+    [ -s "$log" ] && sed 's/^/  program: /' "$log" >&2
+  fi
   exit 1
+}
+# The titles of the windows on the screen, for a step that failed.
+shown_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    xdotool getwindowname "$id" 2>/dev/null
+  done | sort -u
 }
 # A step that fails without a word of its own (an X tool with its errors
 # hidden, say) is named with its line, instead of ending the run silently.
