@@ -53,8 +53,8 @@ start_x11() {
   wait_until "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
 
-# Answers the id of a shown window of that title, or nothing: a window manager
-# unmaps a window for a moment when it puts it in its frame.
+# Answers the id of a shown window of that title, or nothing; a search may
+# find nothing for a moment while the program's windows come and go.
 visible_window() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1; }
 # Waits until a window of that title is shown and has the keyboard focus;
 # answers its id. With a second argument, a window other than that one.
@@ -67,7 +67,7 @@ wait_window() {
   wait_until "the window \"$title\"" find_window
   echo "$id"
 }
-is_gone() { [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
+is_gone() { [ -z "$(visible_window "$1")" ]; }
 wait_gone() { wait_until "\"$1\" to close" is_gone "$1"; }
 window_left() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $4}'; }
 window_top() { xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}'; }
