@@ -83,6 +83,8 @@ QProgressBar* MakeProgressBar(QWidget* parent) {
   bar->setRange(0, 100);
   bar->setGeometry(16, 96, 249, 25);
   bar->setVisible(false);
+  // It counts the passes of the footprint list's sort.
+  bar->setAccessibleName(QStringLiteral("Sorting the footprint list"));
   return bar;
 }
 
@@ -125,8 +127,10 @@ void TForm1::BuildMenu() {
   // themselves: the first letter not yet taken in each menu.
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  MainMenu1->setAccessibleName(QStringLiteral("Menu"));
   File1 = MainMenu1->addMenu(QStringLiteral("&File"));
   File1->setObjectName(QStringLiteral("File1"));
+  File1->setAccessibleName(QStringLiteral("File"));
   const auto item = [this](QMenu* menu, const char* name, const char* caption,
                            void (TForm1::*handler)()) {
     QAction* action = menu->addAction(QString::fromLatin1(caption));
@@ -146,6 +150,7 @@ void TForm1::BuildMenu() {
   Exit1 = item(File1, "Exit1", "E&xit", &TForm1::Exit1Click);
   Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
+  Help1->setAccessibleName(QStringLiteral("Help"));
   About1 = item(Help1, "About1", "&About", &TForm1::About1Click);
   Help2 = item(Help1, "Help2", "&Help", &TForm1::Help2Click);
   ferrovane::ui::UseMenuBarKeys(MainMenu1);

@@ -10,6 +10,7 @@
 #include <QStringListModel>
 
 #include "conversion/autotrax_writer.h"
+#include "ui/accessible_interfaces.h"
 #include "ui/dialog_keys.h"
 #include "ui/footprint_view.h"
 #include "ui/pin_summary.h"
@@ -37,8 +38,13 @@ QComboBox* MakeComboBox(QWidget* parent) {
   comboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   auto* view = new QListView(comboBox);
   view->setUniformItemSizes(true);
+  view->setAccessibleName(QStringLiteral("Footprints"));
   comboBox->setView(view);
   comboBox->setGeometry(24, 72, 145, 21);
+  // Told by the question it answers, once there is one.
+  ferrovane::ui::NameByQuestion(comboBox);
+  comboBox->setAccessibleName(QStringLiteral("Footprint"));
+  comboBox->lineEdit()->setAccessibleName(comboBox->accessibleName());
   return comboBox;
 }
 
@@ -67,10 +73,13 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int top) {
 
 // The check boxes answer their access keys without taking the focus from the
 // combo box, so the user types on and Enter still answers.
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, int top) {
+// Tab never reaches them, so their descriptions name their keys.
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, int top,
+                        const QString& description) {
   auto* checkBox = new QCheckBox(caption, parent);
   checkBox->setObjectName(QString::fromLatin1(name));
   checkBox->setFocusPolicy(Qt::NoFocus);
+  checkBox->setAccessibleDescription(description);
   checkBox->setGeometry(24, top, 366, 17);
   return checkBox;
 }
@@ -110,8 +119,13 @@ TForm2::TForm2(QWidget* parent)
       Label2(MakeLabel(this, "Label2", 104)),
       Label3(MakeLabel(this, "Label3", 122)),
       CheckBox1(MakeCheckBox(this, "CheckBox1",
-                             QStringLiteral("Only footprints with a &pad for every pin"), 140)),
-      CheckBox2(MakeCheckBox(this, "CheckBox2", QStringLiteral("&Same for every part type"), 160)),
+                             QStringLiteral("Only footprints with a &pad for every pin"), 140,
+                             QStringLiteral("Alt+P, from the footprint name: the list keeps only "
+                                            "the footprints with a pad for every pin of the "
+                                            "part"))),
+      CheckBox2(MakeCheckBox(this, "CheckBox2", QStringLiteral("&Same for every part type"), 160,
+                             QStringLiteral("Alt+S, from the footprint name: this answer is "
+                                            "given to every later part of the part type"))),
       PaintBox1(new ferrovane::ui::FootprintView(this)),
       enterRepeats_(new ferrovane::ui::EnterRepeats(this)),
       footprintList_(ComboBox1) {
@@ -183,6 +197,10 @@ void TForm2::ShowPart(const ferrovane::FootprintQuestion& question) {
   Label2->adjustSize();
   CheckBox2->setText(QStringLiteral("&Same for every ") + CaptionText(question.partType));
   CheckBox2->setEnabled(true);
+  const QString asked = prompt_.trimmed();
+  Label1->setAccessibleName(asked);
+  ComboBox1->setAccessibleName(asked);
+  ComboBox1->lineEdit()->setAccessibleName(asked);
   PaintBox1->SetUsedPins(
       pins_ ? std::optional(std::set<std::string, std::less<>>(pins_->begin(), pins_->end()))
             : std::nullopt);
@@ -199,6 +217,7 @@ void TForm2::ForgetPart() {
   CheckBox2->setEnabled(false);
   PaintBox1->SetUsedPins(std::nullopt);
   FilterList();
+  TellPart();
 }
 
 void TForm2::ShowFootprint() {
@@ -209,12 +228,11 @@ void TForm2::ShowFootprint() {
   const QString name =
       ferrovane::ui::ToQString(ferrovane::FootprintName(ferrovane::ui::ToBytes(text)));
   Label3->clear();
+  const ferrovane::FootprintEntry* entry =
+      name.isEmpty() ? nullptr : footprintList_.EntryNamed(ferrovane::ui::ToBytes(name));
   if (name.isEmpty()) {
     PaintBox1->ShowMessage(QString());
-    return;
-  }
-  const ferrovane::FootprintEntry* entry = footprintList_.EntryNamed(ferrovane::ui::ToBytes(name));
-  if (!entry) {
+  } else if (!entry) {
     PaintBox1->ShowMessage(QStringLiteral("%1 is in no library read").arg(name));
   } else if (!entry->footprint) {
     PaintBox1->ShowMessage(entry->fromIndex
@@ -227,6 +245,19 @@ void TForm2::ShowFootprint() {
     if (pins_) Label3->setText(ferrovane::ui::MissingPadsLine(*pins_, *entry->footprint));
   }
   Label3->adjustSize();
+  TellPart();
+}
+
+void TForm2::TellPart() {
+  QStringList lines;
+  for (const QLabel* line : {Label2, Label3})
+    if (!line->text().isEmpty()) lines << line->text();
+  const QString description = lines.join(QLatin1Char('\n'));
+  // Setting it tells assistive technology it changed, so only a change is
+  // set.
+  if (ComboBox1->accessibleDescription() == description) return;
+  ComboBox1->setAccessibleDescription(description);
+  ComboBox1->lineEdit()->setAccessibleDescription(description);
 }
 
 void TForm2::FilterList() {

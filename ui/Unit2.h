@@ -85,6 +85,9 @@ class TForm2 final : public QDialog, public ferrovane::FootprintChooser {
   // Draws the footprint the text names, or the one under the opened list's
   // highlight, and names the part's pins it has no pad for.
   void ShowFootprint();
+  // Tells assistive technology the part's lines as the combo box's
+  // description: its pins, then the pins the footprint has no pad for.
+  void TellPart();
   // Keeps in the list only the footprints with a pad for every pin, while
   // CheckBox1 is checked and the part's pins are known.
   void FilterList();

@@ -49,11 +49,13 @@ TAboutBox::TAboutBox(QWidget* parent)
   // A lowered outer and a raised inner bevel.
   Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Panel1->setGeometry(8, 8, 281, 145);
+  Panel1->setAccessibleName(QStringLiteral("About Ferrovane"));
 
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/ferrovane/ferrovane.xpm")));
   ProgramIcon->setScaledContents(true);
   ProgramIcon->setGeometry(8, 8, 65, 57);
+  ProgramIcon->setAccessibleName(QStringLiteral("Ferrovane's icon"));
 
   Comments->setObjectName(QStringLiteral("Comments"));
   Comments->setWordWrap(true);

@@ -70,6 +70,7 @@ TForm4::TForm4(QWidget* parent)
   RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
   RichEdit1->setGeometry(16, 16, 249, 249);
   RichEdit1->setReadOnly(true);
+  RichEdit1->setAccessibleName(QStringLiteral("Help text"));
   RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
   QStringList lines;
   for (const char* line : kHelpText) lines.append(QString::fromLatin1(line));

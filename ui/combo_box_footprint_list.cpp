@@ -4,12 +4,13 @@
 #include <QStringListModel>
 
 #include "library/footprint_library.h"
+#include "ui/footprint_list_model.h"
 #include "ui/text_codec.h"
 
 namespace ferrovane::ui {
 
 ComboBoxFootprintList::ComboBoxFootprintList(QComboBox* comboBox)
-    : comboBox_(comboBox), model_(new QStringListModel(comboBox)) {
+    : comboBox_(comboBox), model_(new FootprintListModel(comboBox)) {
   comboBox_->setModel(model_);
 }
 

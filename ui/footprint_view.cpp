@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "ui/footprint_painter.h"
+#include "ui/footprint_words.h"
+#include "ui/text_codec.h"
 
 namespace ferrovane::ui {
 
@@ -21,23 +23,41 @@ constexpr int kScaleRoom = 22;
 FootprintView::FootprintView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(120, 90);
+  TellWhatIsShown();
 }
 
 void FootprintView::ShowFootprint(std::shared_ptr<const Footprint> footprint) {
   footprint_ = std::move(footprint);
   message_.clear();
+  TellWhatIsShown();
   update();
 }
 
 void FootprintView::ShowMessage(const QString& message) {
   footprint_.reset();
   message_ = message;
+  TellWhatIsShown();
   update();
 }
 
 void FootprintView::SetUsedPins(std::optional<std::set<std::string, std::less<>>> pins) {
   usedPins_ = std::move(pins);
+  TellWhatIsShown();
   update();
+}
+
+void FootprintView::TellWhatIsShown() {
+  QString name, description;
+  if (footprint_) {
+    name = ToQString(footprint_->name);
+    description = FootprintWords(*footprint_, usedPins_);
+  } else {
+    name = message_.isEmpty() ? QStringLiteral("No footprint named") : message_;
+  }
+  // Setting either tells assistive technology it changed, so only a change
+  // is set.
+  if (accessibleName() != name) setAccessibleName(name);
+  if (accessibleDescription() != description) setAccessibleDescription(description);
 }
 
 QRectF FootprintView::DrawingArea() const {

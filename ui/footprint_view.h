@@ -12,7 +12,10 @@
 namespace ferrovane::ui {
 
 // Draws one footprint, scaled to fit, with a scale bar; or, where there is
-// no footprint to draw, a line of text that says why.
+// no footprint to draw, a line of text that says why. It tells the same in
+// words to assistive technology: a graphic named by the footprint, or by
+// the line of text, and described by its pads, its size and the part's
+// pins.
 class FootprintView final : public QWidget {
   Q_OBJECT
 
@@ -37,6 +40,8 @@ class FootprintView final : public QWidget {
 
  private:
   QRectF DrawingArea() const;
+  // The name and description anew, each told as changed when it has.
+  void TellWhatIsShown();
 
   std::shared_ptr<const Footprint> footprint_;
   QString message_;

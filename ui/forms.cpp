@@ -6,11 +6,13 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/accessible_interfaces.h"
 
 void CreateForms() {
   // The icons are compiled into this static library, so they are registered
   // by hand.
   Q_INIT_RESOURCE(ui);
+  ferrovane::ui::InstallAccessibleInterfaces();
   Form1 = new TForm1;
   Form2 = new TForm2;
   AboutBox = new TAboutBox;

@@ -1,7 +1,9 @@
 // The footprint dialog as a person chooses in it: the drawing of the footprint
 // the text names, and one answer for every part of a part type; driven with
-// keys sent to the window.
+// keys sent to the window. What it tells a screen reader, read back through
+// Qt's accessibility.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -14,6 +16,7 @@
 #include <QPalette>
 #include <QTest>
 
+#include "accessible_events.h"
 #include "gui_fixture.h"
 #include "support/library_files.h"
 #include "support/sample_footprints.h"
@@ -224,6 +227,112 @@ TEST_F(GuiFootprintDialog, NamesThePinsAndFiltersTheListByThemWithAltP) {
     QGuiApplication::clipboard()->clear();
     PressKey(box, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+    PressKey(box, Qt::Key_Return);
+  };
+  Convert(kCounterBoard, {answerU1, answerU2, answerR1, warnings});
+}
+
+QAccessibleInterface* Told(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object);
+}
+
+// What a screen reader is told of the focused combo box and of the drawing.
+struct Telling {
+  QString question;
+  QString part;
+  QString drawing;
+  QString drawingWords;
+};
+
+Telling Told() {
+  QAccessibleInterface* comboBox = Told(Form2->ComboBox1);
+  QAccessibleInterface* drawing = Told(Form2->PaintBox1);
+  return {comboBox->text(QAccessible::Name), comboBox->text(QAccessible::Description),
+          drawing->text(QAccessible::Name), drawing->text(QAccessible::Description)};
+}
+
+void ExpectTold(const Telling& expected) {
+  const Telling told = Told();
+  EXPECT_EQ(told.question, expected.question);
+  EXPECT_EQ(told.part, expected.part);
+  EXPECT_EQ(told.drawing, expected.drawing);
+  EXPECT_EQ(told.drawingWords, expected.drawingWords);
+}
+
+TEST_F(GuiFootprintDialog, TellsTheQuestionAndTheFootprintInWords) {
+  test::AccessibleEvents events;
+  const auto answerU1 = [](QWidget* modal) {
+    ASSERT_EQ(modal, Form2);
+    ASSERT_EQ(QApplication::focusWidget(), Form2->ComboBox1);
+    QAccessibleInterface* comboBox = Told(Form2->ComboBox1);
+    EXPECT_EQ(comboBox->role(), QAccessible::ComboBox);
+    // The edit field, which has the focus on the combo box's behalf, is
+    // told the same.
+    QAccessibleInterface* edit = comboBox->focusChild();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->object(), Form2->ComboBox1->lineEdit());
+    EXPECT_EQ(edit->text(QAccessible::Name), "Choose package for U1 74LS00");
+    EXPECT_EQ(edit->text(QAccessible::Description), "U1 uses 2 pins: 7, 14");
+    EXPECT_EQ(Told(Form2->PaintBox1)->role(), QAccessible::Graphic);
+    Retype("dip14");
+    EXPECT_EQ(comboBox->text(QAccessible::Value), "dip14");
+    ExpectTold(
+        {"Choose package for U1 74LS00", "U1 uses 2 pins: 7, 14", "DIP14",
+         "14 pads: 1-14. Size 9.1 by 18.7 mm, 360 by 735 mil. The part's pins use pads 7, 14."});
+    PressKey(Form2, Qt::Key_Return);
+  };
+  const auto answerU2 = [&events](QWidget* modal) {
+    ASSERT_EQ(modal, Form2);
+    ExpectTold(
+        {"Choose package for U2 74LS161", "U2 uses 16 pins: 1-16\nno pad for pins 15-16 in DIP14",
+         "DIP14",
+         "14 pads: 1-14. Size 9.1 by 18.7 mm, 360 by 735 mil. The part's pins use pads 1-14. "
+         "No pad for pins 15-16."});
+    // A footprint typed over it is told anew, and the change is sent.
+    events.Clear();
+    Retype("so-8");
+    ExpectTold({"Choose package for U2 74LS161",
+                "U2 uses 16 pins: 1-16\nno pad for pins 9-16 in SO-8", "SO-8",
+                "8 pads: 1-8. Size 7.6 by 6.7 mm, 300 by 262 mil. The part's pins use pads 1-8. "
+                "No pad for pins 9-16."});
+    EXPECT_TRUE(events.Sent(Form2->PaintBox1, QAccessible::NameChanged));
+    EXPECT_TRUE(events.Sent(Form2->PaintBox1, QAccessible::DescriptionChanged));
+    EXPECT_TRUE(events.Sent(Form2->ComboBox1, QAccessible::DescriptionChanged));
+
+    // The opened list tells its entries without their padding, and the
+    // drawing follows its highlight.
+    PressKey(Form2, Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form2->ComboBox1->view()->isVisible(); }));
+    QAccessibleInterface* list = Told(Form2->ComboBox1->view());
+    ASSERT_NE(list, nullptr);
+    QStringList entries;
+    for (int i = 0; i < list->childCount(); ++i) entries << list->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(entries, (QStringList{"AXIAL0.4", "DIP14", "DIP16", "SO-8"}));
+    EXPECT_EQ(Form2->ComboBox1->itemText(1), "DIP14       ")
+        << "the list's own entries stay padded";
+    events.Clear();
+    PressKey(Form2->ComboBox1->view(), Qt::Key_Up);
+    EXPECT_EQ(Told().drawing, "DIP16");
+    EXPECT_TRUE(events.Sent(Form2->PaintBox1, QAccessible::DescriptionChanged));
+    PressKey(Form2->ComboBox1->view(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Form2->ComboBox1->view()->isVisible(); }));
+    EXPECT_EQ(Told().drawing, "SO-8");
+    PressKey(Form2, Qt::Key_Return);
+  };
+  const auto answerR1 = [](QWidget* modal) {
+    ASSERT_EQ(modal, Form2);
+    Retype("res400");
+    ExpectTold(
+        {"Choose package for R1 RES", "R1 uses 2 pins: 1-2", "RES400 is in no library read", ""});
+    Retype("axial0.4");
+    EXPECT_EQ(Told().drawing, "There is no drawing of AXIAL0.4: its library holds names only");
+    PressKey(Form2, Qt::Key_Return);
+  };
+  const auto warnings = [](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Told(box)->text(QAccessible::Value), box->text());
+    EXPECT_TRUE(box->text().contains("U2.9")) << box->text().toStdString();
     PressKey(box, Qt::Key_Return);
   };
   Convert(kCounterBoard, {answerU1, answerU2, answerR1, warnings});

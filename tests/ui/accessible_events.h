@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAccessible>
+#include <QPointer>
+#include <utility>
+#include <vector>
+
+class QObject;
+
+namespace ferrovane::test {
+
+// Turns Qt's accessibility on, as a screen reader's bridge does, and keeps
+// the events the windows send it while it lives; off again at the end.
+class AccessibleEvents {
+ public:
+  AccessibleEvents();
+  ~AccessibleEvents();
+  AccessibleEvents(const AccessibleEvents&) = delete;
+  AccessibleEvents& operator=(const AccessibleEvents&) = delete;
+
+  // Whether an event of that type was sent about that object since the
+  // last Clear.
+  bool Sent(const QObject* object, QAccessible::Event type) const;
+  void Clear();
+
+ private:
+  static void Keep(QAccessibleEvent* event);
+};
+
+}  // namespace ferrovane::test

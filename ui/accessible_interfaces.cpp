@@ -1,0 +1,130 @@
+#include "ui/accessible_interfaces.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLineEdit>
+
+#include "ui/footprint_view.h"
+
+namespace ferrovane::ui {
+
+namespace {
+
+// UI Automation tells a control's help text where AT-SPI tells its
+// description; for the widgets below they are the same words.
+QString DescriptionOrHelp(const QWidget* widget, QAccessible::Text text) {
+  if (text == QAccessible::Help && widget->whatsThis().isEmpty())
+    return widget->accessibleDescription();
+  return QString();
+}
+
+// An editable combo box that answers a question: named by the question,
+// its text the value. Qt's own interface names an editable combo box by its
+// text on Linux, so a screen reader would say "DIP14" and never what is
+// asked; the rest is as Qt's: the list and the edit field as children, the
+// edit field the focus child, the list opened and closed by its action.
+class QuestionComboBoxAccessible final : public QAccessibleWidget {
+ public:
+  explicit QuestionComboBoxAccessible(QComboBox* comboBox)
+      : QAccessibleWidget(comboBox, QAccessible::ComboBox) {}
+
+  int childCount() const override { return 2; }
+  QAccessibleInterface* child(int index) const override {
+    if (index == 0) return QAccessible::queryAccessibleInterface(comboBox()->view());
+    if (index == 1) return QAccessible::queryAccessibleInterface(comboBox()->lineEdit());
+    return nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child->object() == comboBox()->view()) return 0;
+    if (child->object() == comboBox()->lineEdit()) return 1;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    return comboBox()->lineEdit()->rect().contains(x, y) ? child(1) : nullptr;
+  }
+  // The combo box has the keyboard focus on behalf of its edit field.
+  QAccessibleInterface* focusChild() const override { return child(1); }
+
+  QString text(QAccessible::Text text) const override {
+    switch (text) {
+      case QAccessible::Name:
+        return comboBox()->accessibleName();
+      case QAccessible::Value:
+        return comboBox()->currentText();
+      case QAccessible::Accelerator:
+        return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+      case QAccessible::Help:
+        return DescriptionOrHelp(comboBox(), text);
+      default:
+        return QAccessibleWidget::text(text);
+    }
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.expandable = true;
+    state.expanded = comboBox()->view()->isVisible();
+    return state;
+  }
+
+  QStringList actionNames() const override { return {showMenuAction()}; }
+  QString localizedActionDescription(const QString& action) const override {
+    return action == showMenuAction() ? QStringLiteral("Opens or closes the list") : QString();
+  }
+  void doAction(const QString& action) override {
+    if (action != showMenuAction()) return;
+    if (comboBox()->view()->isVisible()) {
+      comboBox()->hidePopup();
+    } else {
+      comboBox()->showPopup();
+    }
+  }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (action != showMenuAction()) return {};
+    return {QKeySequence(Qt::AltModifier | Qt::Key_Down).toString(QKeySequence::NativeText)};
+  }
+
+ private:
+  QComboBox* comboBox() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// The footprint drawing: a graphic whose name and description say in words
+// what it draws.
+class FootprintViewAccessible final : public QAccessibleWidget {
+ public:
+  explicit FootprintViewAccessible(FootprintView* view)
+      : QAccessibleWidget(view, QAccessible::Graphic) {}
+
+  QString text(QAccessible::Text text) const override {
+    if (text == QAccessible::Help) return DescriptionOrHelp(widget(), text);
+    return QAccessibleWidget::text(text);
+  }
+};
+
+// The property that marks a combo box as one answering a question.
+constexpr char kAnswersQuestion[] = "ferrovaneAnswersQuestion";
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (auto* view = qobject_cast<FootprintView*>(object)) return new FootprintViewAccessible(view);
+  auto* comboBox = qobject_cast<QComboBox*>(object);
+  if (comboBox && comboBox->isEditable() && comboBox->property(kAnswersQuestion).toBool())
+    return new QuestionComboBoxAccessible(comboBox);
+  return nullptr;
+}
+
+}  // namespace
+
+void NameByQuestion(QComboBox* comboBox) { comboBox->setProperty(kAnswersQuestion, true); }
+
+void InstallAccessibleInterfaces() {
+  static const bool installed = [] {
+    QAccessible::installFactory(Factory);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace ferrovane::ui
