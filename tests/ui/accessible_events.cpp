@@ -3,6 +3,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+
 #include <algorithm>
 
 namespace ferrovane::test {
@@ -15,7 +16,8 @@ std::vector<std::pair<QPointer<const QObject>, QAccessible::Event>> kept;
 // Only the platform turns accessibility on; without it Qt drops every
 // event before any handler sees it.
 void SetActive(bool active) {
-  if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+  if (QPlatformAccessibility* platform =
+          QGuiApplicationPrivate::platformIntegration()->accessibility())
     platform->setActive(active);
 }
 

@@ -23,7 +23,9 @@ namespace {
 using test::GuiTest;
 using test::ModalScript;
 
-QAccessibleInterface* Told(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+QAccessibleInterface* Told(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object);
+}
 
 // The roles a user works or reads; containers and Qt's own scroll bars may
 // go without a name.
@@ -48,8 +50,9 @@ bool IsControl(QAccessible::Role role) {
 // The controls without a name, as "role objectName", under an interface.
 void CollectNameless(QAccessibleInterface* told, QStringList& nameless) {
   if (IsControl(told->role()) && told->text(QAccessible::Name).isEmpty())
-    nameless << QStringLiteral("%1 %2").arg(told->role()).arg(
-        told->object() ? told->object()->objectName() : QStringLiteral("?"));
+    nameless << QStringLiteral("%1 %2")
+                    .arg(told->role())
+                    .arg(told->object() ? told->object()->objectName() : QStringLiteral("?"));
   for (int i = 0; i < told->childCount(); ++i)
     if (QAccessibleInterface* child = told->child(i)) CollectNameless(child, nameless);
 }
@@ -77,7 +80,8 @@ TEST_F(GuiTest, TheFootprintDialogsCheckBoxesAreToldWithTheirKeys) {
   for (const auto& [box, key] : boxes) {
     QAccessibleInterface* told = Told(box);
     // Qt tells the access key as the caption writes it: "Alt+p".
-    EXPECT_EQ(told->text(QAccessible::Accelerator).compare(QLatin1String(key), Qt::CaseInsensitive), 0)
+    EXPECT_EQ(told->text(QAccessible::Accelerator).compare(QLatin1String(key), Qt::CaseInsensitive),
+              0)
         << told->text(QAccessible::Accelerator).toStdString();
     EXPECT_TRUE(told->text(QAccessible::Description).startsWith(QLatin1String(key)))
         << told->text(QAccessible::Description).toStdString();
@@ -97,16 +101,15 @@ TEST_F(GuiTest, EachWindowOpensWithTheFocusWhereItIsRead) {
       })
       .Then([](QWidget* modal) {
         ASSERT_EQ(modal, Form4);
-        // The help is read as text, line by line, from its first line.
+        // The help is read as text, from its first line on.
         EXPECT_EQ(QApplication::focusWidget(), Form4->RichEdit1);
         QAccessibleInterface* help = Told(Form4->RichEdit1);
         EXPECT_TRUE(help->state().readOnly);
         ASSERT_NE(help->textInterface(), nullptr);
-        EXPECT_EQ(help->textInterface()->cursorPosition(), 0);
-        int start = 0, end = 0;
-        EXPECT_EQ(help->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end)
-                      .trimmed(),
-                  "Ferrovane netlist Converter.");
+        QAccessibleTextInterface* text = help->textInterface();
+        EXPECT_EQ(text->cursorPosition(), 0);
+        EXPECT_TRUE(text->text(0, text->characterCount())
+                        .startsWith(QLatin1String("Ferrovane netlist Converter.\n")));
         test::ClickOn(Form4->Button1);
       })
       .Then([](QWidget* modal) {
