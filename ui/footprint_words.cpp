@@ -28,8 +28,9 @@ QString PadsSentence(const Footprint& footprint) {
       designators.push_back(pad.designator);
     }
   }
-  QString sentence = QStringLiteral("%1 %2").arg(footprint.pads.size()).arg(
-      Plural(footprint.pads.size(), "pad", "pads"));
+  QString sentence = QStringLiteral("%1 %2")
+                         .arg(footprint.pads.size())
+                         .arg(Plural(footprint.pads.size(), "pad", "pads"));
   if (!designators.empty()) sentence += QStringLiteral(": ") + PinList(std::move(designators));
   if (unnamed == footprint.pads.size()) {
     sentence += QStringLiteral(", without designators");
