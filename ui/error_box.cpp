@@ -1,6 +1,7 @@
 #include "ui/error_box.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <exception>
@@ -39,12 +40,31 @@ void KeepWidth(QMessageBox& box, int width) {
 
 }  // namespace
 
+void NameIcon(QMessageBox& box) {
+  auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+  if (!icon) return;
+  switch (box.icon()) {
+    case QMessageBox::Critical:
+      icon->setAccessibleName(QStringLiteral("Error"));
+      break;
+    case QMessageBox::Warning:
+      icon->setAccessibleName(QStringLiteral("Warning"));
+      break;
+    case QMessageBox::Information:
+      icon->setAccessibleName(QStringLiteral("Information"));
+      break;
+    default:
+      break;
+  }
+}
+
 void ShowErrorBox(QWidget* parent, std::string_view message, const std::string& fileName) {
   QString text = ToQString(WithFullStop(message));
   if (!fileName.empty()) text += QLatin1Char('\n') + FullName(fileName);
   QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), text,
                   QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("ErrorBox"));
+  NameIcon(box);
   KeepWidth(box, WidthForCaption(box));
   box.exec();
 }

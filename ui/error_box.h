@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+class QMessageBox;
 class QWidget;
 
 namespace ferrovane::ui {
@@ -17,6 +18,10 @@ inline constexpr const char* kApplicationTitle = "Ferrovane";
 // the file it concerns, when there is one, on a line of its own. The box is
 // never so narrow that its title is cut.
 void ShowErrorBox(QWidget* parent, std::string_view message, const std::string& fileName = {});
+
+// Names a message box's icon for assistive technology by what it means
+// ("Error", "Information"): Qt leaves the picture nameless.
+void NameIcon(QMessageBox& box);
 
 // Runs a command; an error it raises ends it and is shown in the error box.
 // No exception ever leaves it, so it is safe in a slot.

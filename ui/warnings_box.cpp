@@ -43,6 +43,7 @@ void ShowWarningsBox(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Information, QString::fromLatin1(kApplicationTitle), text,
                   QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("WarningsBox"));
+  NameIcon(box);
   // Source lines and footprint names may hold "<" and "&": never rich text.
   box.setTextFormat(Qt::PlainText);
   // The lines named are what the user goes to fix: they can be selected,

@@ -2,6 +2,7 @@
 // clicks sent to the windows.
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,6 +111,10 @@ ModalScript::Step ExpectErrorBox(const std::string& text) {
     ASSERT_NE(box, nullptr) << "expected the error box, got " << modal->objectName().toStdString();
     EXPECT_EQ(box->windowTitle(), "Ferrovane");
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    // A screen reader tells the icon by what it means.
+    auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(icon)->text(QAccessible::Name), "Error");
     EXPECT_EQ(box->text().toStdString(), text);
     // Room for the title in a large bold font, beside the frame's buttons.
     QFont titleFont = box->font();

@@ -332,6 +332,9 @@ TEST_F(GuiFootprintDialog, TellsTheQuestionAndTheFootprintInWords) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(Told(box)->text(QAccessible::Value), box->text());
+    const auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(Told(const_cast<QLabel*>(icon))->text(QAccessible::Name), "Information");
     EXPECT_TRUE(box->text().contains("U2.9")) << box->text().toStdString();
     PressKey(box, Qt::Key_Return);
   };
