@@ -4,27 +4,15 @@
 # The File menu from the keyboard: Alt+F, then the item's access letter.
 file_key() { menu_key f "$1"; }
 # A menu of the main window from the keyboard: Alt and the menu's access
-# letter, then the item's. With a screen reader's listener on the
-# accessibility bus, the first menu the program opens now and then closes
-# again at once, so a menu not shown within a second is asked for again, as
-# its user would.
+# letter, then the item's. Alt goes down a moment before the letter and up a
+# moment after, as a hand presses them: with a listener on the accessibility
+# bus, the program's first menu, asked for by an Alt and a letter pressed
+# within the same few milliseconds, closed again at once.
 menu_key() {
-  local tries
   wait_window "Ferrovane netlist converter" >/dev/null
-  for ((tries = 0; tries < 5; ++tries)); do
-    xdotool keydown alt key "$1" sleep 0.1 keyup alt
-    popup_within_a_second && break
-  done
+  xdotool keydown alt sleep 0.15 key "$1" sleep 0.15 keyup alt
   wait_until "the menu" popup_shown
   xdotool key "$2"
-}
-popup_within_a_second() {
-  local tries
-  for ((tries = 0; tries < 20; ++tries)); do
-    popup_shown && return 0
-    sleep 0.05
-  done
-  return 1
 }
 # A menu or an opened list: a frameless window that bears the program's name.
 popup_shown() {
