@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/short_text_key.h"
+
 namespace ferrovane {
 
 // The designators of a source: those its parts sections declare and those
@@ -44,6 +46,15 @@ class DesignatorRegister {
     }
   }
 
+  // Use, answering the designator's place as Find does, from the same
+  // lookup: the footprint check goes on from it.
+  std::size_t UseAndFind(std::string_view designator, std::string_view pin, std::size_t line) {
+    const std::size_t place = Find(designator);
+    if (place != kNone) return place;
+    FirstUse(designator, pin, line);
+    return Find(designator);
+  }
+
   struct Unknown {
     std::size_t line;  // where a pin first named it
     std::string pin;   // that pin token
@@ -61,31 +72,17 @@ class DesignatorRegister {
     std::string pin;           // the first pin, while no component declares it
   };
 
-  // A designator of up to seven bytes is its own key: the bytes, and its
-  // size plus one in the top byte, so that no key is 0, the empty slot.
-  // Longer ones are keyed by a hash with the top byte kLongKey, and compared
-  // whole.
-  static constexpr std::size_t kLongestKeyed = 7;
+  // A designator of up to seven bytes is its own key (ShortTextKey). Longer
+  // ones are keyed by a hash with the top byte kLongKey, and compared whole.
+  static constexpr std::size_t kLongestKeyed = kLongestShortText;
   static constexpr std::uint64_t kLongKey = 0xFF;
-  static std::uint64_t KeyOf(std::string_view designator) {
-    const char* const bytes = designator.data();
-    const std::size_t size = designator.size();
-    std::uint64_t word = 0;
-    if (size >= 4) {
-      // Two overlapping halves, the second without the bytes the first has.
-      word = Load(bytes, 4) | Load(bytes + size - 4, 4) >> (8 * (8 - size)) << 32;
-    } else if (size > 0) {
-      word = Byte(bytes[0]) | Byte(bytes[size / 2]) << 8 | Byte(bytes[size - 1]) << 16;
-    }
-    return word | static_cast<std::uint64_t>(size + 1) << 56;
-  }
+  static std::uint64_t KeyOf(std::string_view designator) { return ShortTextKey(designator); }
   static std::uint64_t LongKeyOf(std::string_view designator);
   static std::uint64_t Load(const char* bytes, std::size_t count) {
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, count);
     return word;
   }
-  static std::uint64_t Byte(char byte) { return static_cast<unsigned char>(byte); }
 
   // The key's slot in a table of buckets of kBucket slots each: a designator
   // is found by comparing a whole bucket at once, with no branch on which of
