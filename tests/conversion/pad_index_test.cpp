@@ -31,14 +31,29 @@ TEST(PadIndex, AnswersAsTheSearchThroughThePads) {
       Numbered(300),  // more slots than the first table holds
       // Every size up to the longest key and past it, an empty one, a
       // designator given twice, and bytes that are no letters.
-      {"", "A", "AB", "ABC", "ABCD", "ABCDE", "ABCDEF", "ABCDEFG", "ABCDEFGH", "ABCDEFGHIJKLM",
-       "A", std::string("\0\x01", 2), "\xff\xfe"},
+      {"", "A", "AB", "ABC", "ABCD", "ABCDE", "ABCDEF", "ABCDEFG", "ABCDEFGH", "ABCDEFGHIJKLM", "A",
+       std::string("\0\x01", 2), "\xff\xfe"},
   };
-  std::vector<std::string> asked = {"",         "1",       "01",       "1 ",      "14",
-                                    "15",       "300",     "301",      "a",       "B",
-                                    "ABCDEFGI", "ABCDEFG", "ABCDEFGH", "ABCDEFH", "ABCDEFGHIJKLM",
-                                    "ABCDEFGHIJKL", std::string("\0", 1), std::string("\0\x01", 2),
-                                    "\xff\xfe", "\xff"};
+  std::vector<std::string> asked = {"",
+                                    "1",
+                                    "01",
+                                    "1 ",
+                                    "14",
+                                    "15",
+                                    "300",
+                                    "301",
+                                    "a",
+                                    "B",
+                                    "ABCDEFGI",
+                                    "ABCDEFG",
+                                    "ABCDEFGH",
+                                    "ABCDEFH",
+                                    "ABCDEFGHIJKLM",
+                                    "ABCDEFGHIJKL",
+                                    std::string("\0", 1),
+                                    std::string("\0\x01", 2),
+                                    "\xff\xfe",
+                                    "\xff"};
   for (const auto& designators : footprints) {
     for (const auto& designator : designators) asked.push_back(designator);
     const Footprint footprint = WithPads(designators);
