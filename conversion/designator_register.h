@@ -38,11 +38,12 @@ class DesignatorRegister {
     const bool keyed = designator.size() <= kLongestKeyed;
     const std::uint64_t key = keyed ? KeyOf(designator) : LongKeyOf(designator);
     for (std::size_t bucket = BucketOf(key);; bucket = NextBucket(bucket)) {
-      for (std::size_t at = bucket * kBucket; at < (bucket + 1) * kBucket; ++at) {
-        if (keys_[at] == 0) return kNone;
-        if (keys_[at] == key && (keyed || entries_[slotEntries_[at]].designator == designator))
-          return slotEntries_[at];
+      const std::uint64_t* const slots = keys_.data() + bucket * kBucket;
+      for (unsigned found = Matches(slots, key); found != 0; found &= found - 1) {
+        const std::uint32_t entry = slotEntries_[bucket * kBucket + __builtin_ctz(found)];
+        if (keyed || entries_[entry].designator == designator) return entry;
       }
+      if (Matches(slots, 0) != 0) return kNone;
     }
   }
 
@@ -87,15 +88,21 @@ class DesignatorRegister {
   // The key's slot in a table of buckets of kBucket slots each: a designator
   // is found by comparing a whole bucket at once, with no branch on which of
   // its slots holds it. A bucket that is full goes on to the next one.
-  static constexpr std::size_t kBucket = 4;  // as Holds compares them
+  static constexpr std::size_t kBucket = 4;  // as Matches compares them
   std::size_t BucketOf(std::uint64_t key) const { return (key * kOdd) >> shift_; }
   std::size_t NextBucket(std::size_t bucket) const {
     return (bucket + 1) & (keys_.size() / kBucket - 1);
   }
+  // One bit for each slot of the bucket holding the key; `|` and not `||`:
+  // each comparison made, none branched on.
+  static unsigned Matches(const std::uint64_t* slots, std::uint64_t key) {
+    return static_cast<unsigned>(slots[0] == key) | static_cast<unsigned>(slots[1] == key) << 1 |
+           static_cast<unsigned>(slots[2] == key) << 2 |
+           static_cast<unsigned>(slots[3] == key) << 3;
+  }
   bool Holds(std::uint64_t key) const {
     for (std::size_t bucket = BucketOf(key);; bucket = NextBucket(bucket)) {
       const std::uint64_t* const slots = keys_.data() + bucket * kBucket;
-      // `|` and not `||`: each comparison made, none branched on.
       if ((slots[0] == key) | (slots[1] == key) | (slots[2] == key) | (slots[3] == key))
         return true;
       if ((slots[0] == 0) | (slots[1] == 0) | (slots[2] == 0) | (slots[3] == 0)) return false;
