@@ -7,7 +7,8 @@
 // against a plain map, and that the source check's reports name lines of
 // the source in order; and that the footprint check, against a library of
 // the input's own pads, leaves the target and the prompts as they were,
-// its pad index answering as the search through the pads does.
+// its pad index answering as the search through the pads does; and the pin
+// pre-read against a plain set of every pin.
 // Seeds: fuzz/seeds/convert.
 #include <algorithm>
 #include <array>
@@ -22,11 +23,14 @@
 #include "conversion/convert_netlist.h"
 #include "conversion/designator_register.h"
 #include "conversion/pad_index.h"
+#include "conversion/pads_reader.h"
 #include "conversion/pin_token_scan.h"
+#include "conversion/pin_usage.h"
 #include "platform/byte_stream.h"
 #include "platform/text_reader.h"
 #include "reference/reference_designators.h"
 #include "reference/reference_lines.h"
+#include "reference/reference_pin_usage.h"
 #include "reference_oracle.h"
 
 namespace {
@@ -72,14 +76,17 @@ class FuzzChooser final : public FootprintChooser {
 };
 
 // Reports must name lines of the source, each kind in the order of its
-// lines, and carry a message.
+// lines, and carry a message. A pin whose component is answered only after
+// it, in a later parts section, has its missing pad told at the end, after
+// those of later lines.
 class CheckedDiagnostics final : public SourceDiagnostics {
  public:
   explicit CheckedDiagnostics(std::size_t lines) : lines_(lines) {}
 
   void Report(const SourceDiagnostic& diagnostic) override {
     std::size_t& last = last_[static_cast<std::size_t>(diagnostic.problem)];
-    if (diagnostic.message.empty() || diagnostic.line > lines_ || diagnostic.line < last)
+    if (diagnostic.message.empty() || diagnostic.line > lines_ ||
+        (diagnostic.line < last && diagnostic.problem != SourceProblem::MissingPad))
       std::abort();
     last = diagnostic.line;
     ++reports;
@@ -183,6 +190,19 @@ std::vector<FootprintEntry> LibraryOf(const std::vector<std::string_view>& lines
 
 constexpr std::size_t kBuffer = 1024;
 
+// The pin pre-read against the plain one, both hearing the same reader:
+// every designator's pins, in the order of first use, and no others.
+bool PinUsageAgrees(std::string_view netlist) {
+  MemorySource bytes(netlist);
+  TextReader source(bytes, kBuffer);
+  PinUsage usage;
+  test::ReferencePinUsage plain;
+  ReadPadsNetlist(source, {&usage, &plain});
+  for (const auto& [designator, pins] : plain.pins)
+    if (usage.PinsOf(designator) != pins) return false;
+  return usage.designators() == plain.pins.size();
+}
+
 // The reader's lines, as read with kBuffer and as read with a buffer of a
 // few bytes, against the plain split: its scan for line ends must agree
 // wherever a line starts and however the buffer cuts it.
@@ -265,6 +285,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!RegisterAgrees(lines)) std::abort();
   if (!PadsAgree(lines)) std::abort();
+  if (!PinUsageAgrees(netlist)) std::abort();
   ConversionResult result;
   std::string prompts;
   const std::string target =
