@@ -12,10 +12,19 @@ namespace ferrovane {
 namespace {
 
 TEST(PartPins, EachPinNewOnce) {
-  std::vector<std::string> pins = {"",        "1",        "01",      "1 ",
-                                   "a",       "A",        "1.2",     "ABCDEFG",
-                                   "ABCDEFGH", "ABCDEFGI", std::string("\0", 1),
-                                   std::string("\0\0", 2), "\xff"};
+  std::vector<std::string> pins = {"",
+                                   "1",
+                                   "01",
+                                   "1 ",
+                                   "a",
+                                   "A",
+                                   "1.2",
+                                   "ABCDEFG",
+                                   "ABCDEFGH",
+                                   "ABCDEFGI",
+                                   std::string("\0", 1),
+                                   std::string("\0\0", 2),
+                                   "\xff"};
   // Past the keys searched one by one, and past each size of table.
   for (int pin = 2; pin <= 300; ++pin) pins.push_back(std::to_string(pin));
   for (int pin = 1; pin <= 40; ++pin) pins.push_back("LONGPIN" + std::to_string(pin));
