@@ -1,6 +1,7 @@
 // The conversion: the PADS reader tells its events to the source check, when
 // anyone listens, then to the footprint check, when a library is given, and
-// to the Autotrax writer, which asks the chooser and so goes last.
+// to the Autotrax writer, which asks the chooser and so goes last; through
+// one listener that calls each of them.
 #include "conversion/convert_netlist.h"
 
 #include <span>
@@ -14,35 +15,46 @@ namespace ferrovane {
 
 namespace {
 
-// The check and the writer heard as one listener, in that order. Both are
-// final, so each event costs the reader one indirect call and not one a
-// listener: a pin is the event there are millions of.
+// The checks and the writer heard as one listener, in the order a reader
+// tells several: the source check, the footprint check when there is one,
+// the writer. All are final, so each event costs the reader one indirect
+// call and not one a listener: a pin is the event there are millions of.
+// The footprint check hears only components, pins and the end, and takes
+// each pin's designator from the source check's lookup of it.
+template <bool kFootprints>
 class CheckedWriter final : public NetlistListener {
  public:
-  CheckedWriter(SourceCheck& check, AutotraxWriter& writer) : check_(check), writer_(writer) {}
+  CheckedWriter(SourceCheck& check, FootprintCheck* footprints, AutotraxWriter& writer)
+      : check_(check), footprints_(footprints), writer_(writer) {}
 
   void Marker(SectionMarker marker, std::string_view line, std::size_t number) override {
     check_.Marker(marker, line, number);
     writer_.Marker(marker, line, number);
   }
   bool Component(const ComponentLine& component) override {
-    return check_.Component(component) && writer_.Component(component);
+    if (!check_.Component(component)) return false;
+    if constexpr (kFootprints) {
+      if (!footprints_->Component(component)) return false;
+    }
+    return writer_.Component(component);
   }
   void NetOpened(std::string_view name, std::string_view line, std::size_t number) override {
     check_.NetOpened(name, line, number);
     writer_.NetOpened(name, line, number);
   }
   void Pin(const PinToken& pin) override {
-    check_.Pin(pin);
+    if constexpr (kFootprints) {
+      footprints_->PinAt(pin, check_.PinAt(pin));
+    } else {
+      check_.Pin(pin);
+    }
     writer_.Pin(pin);
   }
-  // Pin by pin, as the reader tells several listeners: the check's lookup
-  // of a designator is then under way while the writer copies the pin.
+  // Pin by pin, as the reader tells several listeners: the checks' lookup
+  // of a designator is then under way while the writer copies the pin, and
+  // their warnings keep the order of the tokens.
   void Pins(std::span<const PinToken> pins) override {
-    for (const PinToken& pin : pins) {
-      check_.Pin(pin);
-      writer_.Pin(pin);
-    }
+    for (const PinToken& pin : pins) Pin(pin);
   }
   void NetClosed() override {
     check_.NetClosed();
@@ -54,11 +66,13 @@ class CheckedWriter final : public NetlistListener {
   }
   void End() override {
     check_.End();
+    if constexpr (kFootprints) footprints_->End();
     writer_.End();
   }
 
  private:
   SourceCheck& check_;
+  FootprintCheck* footprints_;
   AutotraxWriter& writer_;
 };
 
@@ -74,14 +88,15 @@ ConversionResult ConvertNetlist(TextReader& source, TextWriter& target,
     SourceCheck check(diagnostics, options);
     FootprintCheck footprints(*library, diagnostics, options, chooser, check.designators());
     AutotraxWriter writer(target, options, footprints);
-    return ReadPadsNetlist(source, {&check, &footprints, &writer}) ? ConversionResult::Completed
-                                                                   : ConversionResult::Stopped;
+    CheckedWriter<true> checked(check, &footprints, writer);
+    return ReadPadsNetlist(source, {&checked}) ? ConversionResult::Completed
+                                               : ConversionResult::Stopped;
   }
   AutotraxWriter writer(target, options, chooser);
   bool completed = false;
   if (diagnostics.Listening()) {
     SourceCheck check(diagnostics, options);
-    CheckedWriter checked(check, writer);
+    CheckedWriter<false> checked(check, nullptr, writer);
     completed = ReadPadsNetlist(source, {&checked});
   } else {
     completed = ReadPadsNetlist(source, {&writer});

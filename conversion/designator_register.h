@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/short_text_key.h"
+
 namespace ferrovane {
 
 // The designators of a source: those its parts sections declare and those
@@ -36,12 +38,22 @@ class DesignatorRegister {
     const bool keyed = designator.size() <= kLongestKeyed;
     const std::uint64_t key = keyed ? KeyOf(designator) : LongKeyOf(designator);
     for (std::size_t bucket = BucketOf(key);; bucket = NextBucket(bucket)) {
-      for (std::size_t at = bucket * kBucket; at < (bucket + 1) * kBucket; ++at) {
-        if (keys_[at] == 0) return kNone;
-        if (keys_[at] == key && (keyed || entries_[slotEntries_[at]].designator == designator))
-          return slotEntries_[at];
+      const std::uint64_t* const slots = keys_.data() + bucket * kBucket;
+      for (unsigned found = Matches(slots, key); found != 0; found &= found - 1) {
+        const std::uint32_t entry = slotEntries_[bucket * kBucket + __builtin_ctz(found)];
+        if (keyed || entries_[entry].designator == designator) return entry;
       }
+      if (Matches(slots, 0) != 0) return kNone;
     }
+  }
+
+  // Use, answering the designator's place as Find does, from the same
+  // lookup: the footprint check goes on from it.
+  std::size_t UseAndFind(std::string_view designator, std::string_view pin, std::size_t line) {
+    const std::size_t place = Find(designator);
+    if (place != kNone) return place;
+    FirstUse(designator, pin, line);
+    return Find(designator);
   }
 
   struct Unknown {
@@ -61,44 +73,36 @@ class DesignatorRegister {
     std::string pin;           // the first pin, while no component declares it
   };
 
-  // A designator of up to seven bytes is its own key: the bytes, and its
-  // size plus one in the top byte, so that no key is 0, the empty slot.
-  // Longer ones are keyed by a hash with the top byte kLongKey, and compared
-  // whole.
-  static constexpr std::size_t kLongestKeyed = 7;
+  // A designator of up to seven bytes is its own key (ShortTextKey). Longer
+  // ones are keyed by a hash with the top byte kLongKey, and compared whole.
+  static constexpr std::size_t kLongestKeyed = kLongestShortText;
   static constexpr std::uint64_t kLongKey = 0xFF;
-  static std::uint64_t KeyOf(std::string_view designator) {
-    const char* const bytes = designator.data();
-    const std::size_t size = designator.size();
-    std::uint64_t word = 0;
-    if (size >= 4) {
-      // Two overlapping halves, the second without the bytes the first has.
-      word = Load(bytes, 4) | Load(bytes + size - 4, 4) >> (8 * (8 - size)) << 32;
-    } else if (size > 0) {
-      word = Byte(bytes[0]) | Byte(bytes[size / 2]) << 8 | Byte(bytes[size - 1]) << 16;
-    }
-    return word | static_cast<std::uint64_t>(size + 1) << 56;
-  }
+  static std::uint64_t KeyOf(std::string_view designator) { return ShortTextKey(designator); }
   static std::uint64_t LongKeyOf(std::string_view designator);
   static std::uint64_t Load(const char* bytes, std::size_t count) {
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, count);
     return word;
   }
-  static std::uint64_t Byte(char byte) { return static_cast<unsigned char>(byte); }
 
   // The key's slot in a table of buckets of kBucket slots each: a designator
   // is found by comparing a whole bucket at once, with no branch on which of
   // its slots holds it. A bucket that is full goes on to the next one.
-  static constexpr std::size_t kBucket = 4;  // as Holds compares them
+  static constexpr std::size_t kBucket = 4;  // as Matches compares them
   std::size_t BucketOf(std::uint64_t key) const { return (key * kOdd) >> shift_; }
   std::size_t NextBucket(std::size_t bucket) const {
     return (bucket + 1) & (keys_.size() / kBucket - 1);
   }
+  // One bit for each slot of the bucket holding the key; `|` and not `||`:
+  // each comparison made, none branched on.
+  static unsigned Matches(const std::uint64_t* slots, std::uint64_t key) {
+    return static_cast<unsigned>(slots[0] == key) | static_cast<unsigned>(slots[1] == key) << 1 |
+           static_cast<unsigned>(slots[2] == key) << 2 |
+           static_cast<unsigned>(slots[3] == key) << 3;
+  }
   bool Holds(std::uint64_t key) const {
     for (std::size_t bucket = BucketOf(key);; bucket = NextBucket(bucket)) {
       const std::uint64_t* const slots = keys_.data() + bucket * kBucket;
-      // `|` and not `||`: each comparison made, none branched on.
       if ((slots[0] == key) | (slots[1] == key) | (slots[2] == key) | (slots[3] == key))
         return true;
       if ((slots[0] == 0) | (slots[1] == 0) | (slots[2] == 0) | (slots[3] == 0)) return false;

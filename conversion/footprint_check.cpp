@@ -14,59 +14,62 @@ std::optional<std::string> FootprintCheck::ChooseFootprint(const FootprintQuesti
   std::optional<std::string> answer = next_.ChooseFootprint(question);
   // Stopped: no block is written, so there is nothing to check.
   if (!answer) return answer;
-  std::string name = FootprintName(*answer);
-  const FootprintEntry* entry = FindEntry(library_, name);
-  if (!entry) {
-    diagnostics_.Report({SourceProblem::FootprintNotInLibrary, component_.number,
-                         Quoted(component_.line) + " is given the footprint " + Quoted(name) +
-                             ", which no library read holds"});
+  const std::uint32_t given = GivenOf(FootprintName(*answer));
+  const Given& footprint = given_[given - 1];
+  if (!footprint.held) {
+    const SourceProblem problem = SourceProblem::FootprintNotInLibrary;
+    diagnostics_.Report({problem, component_.number,
+                         diagnostics_.NeedsMessage(problem)
+                             ? Quoted(component_.line) + " is given the footprint " +
+                                   Quoted(footprint.name) + ", which no library read holds"
+                             : std::string()});
   }
   // The source check has heard the component line asked about.
   const std::size_t place = designators_.Find(question.designator);
   if (place == DesignatorRegister::kNone) return answer;
-  if (place >= chosen_.size()) chosen_.resize(place + 1);
-  Chosen& chosen = chosen_[place];
-  if (!chosen.given) chosen = {true, std::move(name), entry ? entry->footprint.get() : nullptr};
+  if (place >= givenTo_.size()) givenTo_.resize(place + 1, 0);
+  if (givenTo_[place] == 0) givenTo_[place] = given;
   return answer;
 }
 
-void FootprintCheck::Pin(const PinToken& pin) {
-  // Only pins the target lists: a component without a block has no answer.
-  if (!options_.WriteNets || !options_.WriteComponents || pin.repeated) return;
-  if (pin.dot == std::string_view::npos) return;
-  const Chosen& chosen = ChosenFor(pin.token.substr(0, pin.dot));
-  if (!chosen.given) {
-    later_.push_back({std::string(pin.token), pin.dot, pin.number});
-    return;
-  }
-  CheckPin(chosen, pin.token, pin.dot, pin.number);
+std::uint32_t FootprintCheck::GivenOf(std::string name) {
+  const auto [known, added] =
+      givenByName_.try_emplace(name, static_cast<std::uint32_t>(given_.size() + 1));
+  if (!added) return known->second;
+  const FootprintEntry* entry = FindEntry(library_, name);
+  Given& footprint = given_.emplace_back();
+  footprint.name = std::move(name);
+  footprint.held = entry != nullptr;
+  if (entry && entry->footprint) footprint.pads.emplace(*entry->footprint);
+  return known->second;
 }
 
-const FootprintCheck::Chosen& FootprintCheck::ChosenFor(std::string_view designator) const {
-  static const Chosen none;
-  const std::size_t place = designators_.Find(designator);
-  return place < chosen_.size() ? chosen_[place] : none;
+void FootprintCheck::Later(const PinToken& pin) {
+  later_.push_back({std::string(pin.token), pin.dot, pin.number});
 }
 
 void FootprintCheck::End() {
   for (const LaterPin& pin : later_) {
     const std::string_view token = pin.token;
-    const Chosen& chosen = ChosenFor(token.substr(0, pin.dot));
+    const std::size_t place = designators_.Find(token.substr(0, pin.dot));
+    const std::uint32_t given = place < givenTo_.size() ? givenTo_[place] : 0;
     // A component that no parts section holds: the source check tells.
-    if (chosen.given) CheckPin(chosen, token, pin.dot, pin.line);
+    if (given == 0) continue;
+    const Given& footprint = given_[given - 1];
+    if (footprint.pads && !footprint.pads->Holds(token.substr(pin.dot + 1)))
+      MissingPad(footprint, token, pin.dot, pin.line);
   }
   later_.clear();
 }
 
-void FootprintCheck::CheckPin(const Chosen& chosen, std::string_view token, std::size_t dot,
-                              std::size_t line) {
-  if (!chosen.footprint) return;
-  const std::string_view pad = token.substr(dot + 1);
-  if (chosen.footprint->HasPad(pad)) return;
-  diagnostics_.Report({SourceProblem::MissingPad, line,
+void FootprintCheck::MissingPad(const Given& footprint, std::string_view token, std::size_t dot,
+                                std::size_t line) {
+  const SourceProblem problem = SourceProblem::MissingPad;
+  if (!diagnostics_.NeedsMessage(problem)) return diagnostics_.Report({problem, line, {}});
+  diagnostics_.Report({problem, line,
                        Quoted(token) + " is a pin of " + Quoted(token.substr(0, dot)) +
-                           ", whose footprint " + Quoted(chosen.name) + " has no pad " +
-                           Quoted(pad)});
+                           ", whose footprint " + Quoted(footprint.name) + " has no pad " +
+                           Quoted(token.substr(dot + 1))});
 }
 
 }  // namespace ferrovane

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "conversion/convert_netlist.h"
 #include "conversion/designator_register.h"
 #include "conversion/footprint_chooser.h"
 #include "conversion/netlist_events.h"
+#include "conversion/pad_index.h"
 #include "conversion/source_diagnostics.h"
 #include "library/footprint_entry.h"
 
@@ -44,27 +47,51 @@ class FootprintCheck final : public NetlistListener, public FootprintChooser {
         designators_(designators) {}
 
   bool Component(const ComponentLine& component) override;
-  void Pin(const PinToken& pin) override;
+  void Pin(const PinToken& pin) override {
+    if (!ChecksPin(pin)) return;
+    Check(pin, designators_.Find(pin.token.substr(0, pin.dot)));
+  }
+  // The same for a pin whose designator's place in the register is known,
+  // or kNone: the conversion takes it from the source check's own lookup.
+  // Inline, as the conversion hears every pin through it.
+  void PinAt(const PinToken& pin, std::size_t place) {
+    if (ChecksPin(pin)) Check(pin, place);
+  }
   void End() override;
 
   std::optional<std::string> ChooseFootprint(const FootprintQuestion& question) override;
 
  private:
-  // The footprint a component was given; no footprint when no library holds
-  // it, or it has no drawing.
-  struct Chosen {
-    bool given = false;  // a block was written for the designator
-    std::string name;    // as written into the block
-    const Footprint* footprint = nullptr;
+  // A footprint name given, with the pads of its drawing; no pads when no
+  // library holds the name, or it has no drawing.
+  struct Given {
+    std::string name;  // as written into the block
+    bool held = false;
+    std::optional<PadIndex> pads;
   };
   struct LaterPin {
     std::string token;
     std::size_t dot;
     std::size_t line;
   };
-  void CheckPin(const Chosen& chosen, std::string_view token, std::size_t dot, std::size_t line);
-  // The footprint given to a designator; one not given for none.
-  const Chosen& ChosenFor(std::string_view designator) const;
+
+  // Only pins the target lists: a component without a block has no answer.
+  bool ChecksPin(const PinToken& pin) const {
+    return options_.WriteNets && options_.WriteComponents && !pin.repeated &&
+           pin.dot != std::string_view::npos;
+  }
+  void Check(const PinToken& pin, std::size_t place) {
+    const std::uint32_t given = place < givenTo_.size() ? givenTo_[place] : 0;
+    if (given == 0) return Later(pin);
+    const Given& footprint = given_[given - 1];
+    if (footprint.pads && !footprint.pads->Holds(pin.token.substr(pin.dot + 1)))
+      MissingPad(footprint, pin.token, pin.dot, pin.number);
+  }
+  void Later(const PinToken& pin);
+  void MissingPad(const Given& footprint, std::string_view token, std::size_t dot,
+                  std::size_t line);
+  // The place in given_, plus one, of a name; added when it is new.
+  std::uint32_t GivenOf(std::string name);
 
   const std::vector<FootprintEntry>& library_;
   SourceDiagnostics& diagnostics_;
@@ -75,9 +102,14 @@ class FootprintCheck final : public NetlistListener, public FootprintChooser {
   ComponentLine component_{};
 
   const DesignatorRegister& designators_;
-  // By the designator's place in the register; a designator given twice
-  // keeps its first footprint.
-  std::vector<Chosen> chosen_;
+  // Each name given once, however many components it is given to, so that
+  // each footprint's pads are indexed once.
+  std::vector<Given> given_;
+  std::unordered_map<std::string, std::uint32_t> givenByName_;
+  // By the designator's place in the register: the place in given_ plus
+  // one, 0 for a designator not given a footprint yet. A designator given
+  // twice keeps its first footprint.
+  std::vector<std::uint32_t> givenTo_;
   std::vector<LaterPin> later_;
 };
 

@@ -7,13 +7,14 @@ namespace ferrovane {
 void PinUsage::Pin(const PinToken& pin) {
   const std::size_t dot = pin.dot;
   if (dot == std::string_view::npos) return;
-  if (seen_.find(pin.token) != seen_.end()) return;
-  seen_.emplace(pin.token);
   const std::string_view designator = pin.token.substr(0, dot);
-  designators_.Use(designator, pin.token, pin.number);
-  const std::size_t place = designators_.Find(designator);
-  if (place >= pins_.size()) pins_.resize(place + 1);
-  pins_[place].push_back({std::string(pin.token.substr(dot + 1)), pin.number});
+  const std::size_t place = designators_.UseAndFind(designator, pin.token, pin.number);
+  if (place >= pins_.size()) {
+    pins_.resize(place + 1);
+    seen_.resize(place + 1);
+  }
+  const std::string_view used = pin.token.substr(dot + 1);
+  if (seen_[place].Add(used)) pins_[place].push_back({std::string(used), pin.number});
 }
 
 const std::vector<PinUse>& PinUsage::PinsOf(std::string_view designator) const {

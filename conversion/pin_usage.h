@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "conversion/designator_register.h"
 #include "conversion/netlist_events.h"
+#include "conversion/part_pins.h"
 #include "platform/text_reader.h"
 
 namespace ferrovane {
@@ -32,18 +31,12 @@ class PinUsage final : public NetlistListener {
   std::size_t designators() const { return pins_.size(); }
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      return std::hash<std::string_view>{}(text);
-    }
-  };
   // The designators by the register the source check keeps them in, and
-  // the pins of each by its place there.
+  // the pins of each by its place there: those seen, to tell a pin new,
+  // and their uses in order.
   DesignatorRegister designators_;
+  std::vector<PartPins> seen_;
   std::vector<std::vector<PinUse>> pins_;
-  // Every pin token seen, so that a component of many pins costs no search.
-  std::unordered_set<std::string, Hash, std::equal_to<>> seen_;
 };
 
 // Reads the whole source once, as the conversion does, for the pins it uses.

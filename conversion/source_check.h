@@ -34,6 +34,15 @@ class SourceCheck final : public NetlistListener {
       Undotted(pin);
     }
   }
+  // Pin, answering the place of its designator in the register, which the
+  // footprint check goes on from; kNone for a pin not looked up.
+  std::size_t PinAt(const PinToken& pin) {
+    if (!options_.WriteNets) return DesignatorRegister::kNone;
+    if (pin.dot != std::string_view::npos)
+      return designators_.UseAndFind({pin.token.data(), pin.dot}, pin.token, pin.number);
+    Undotted(pin);
+    return DesignatorRegister::kNone;
+  }
   void PassedOver(PassedOverLine why, std::string_view line, std::size_t number) override;
   void End() override;
 

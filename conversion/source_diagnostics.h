@@ -45,12 +45,17 @@ class SourceDiagnostics {
   virtual void Report(const SourceDiagnostic& diagnostic) = 0;
   // When false, the converter builds no reports at all.
   virtual bool Listening() const { return true; }
+  // When false, a report of this kind would only be counted, and may come
+  // with an empty message: a check that finds a fault on every eighth pin
+  // of a large board then builds no text that nobody reads.
+  virtual bool NeedsMessage(SourceProblem /*problem*/) const { return true; }
 };
 
 class IgnoredDiagnostics final : public SourceDiagnostics {
  public:
   void Report(const SourceDiagnostic&) override {}
   bool Listening() const override { return false; }
+  bool NeedsMessage(SourceProblem) const override { return false; }
 };
 
 // Passes on the first few reports of each kind, counts the rest, and on
@@ -62,6 +67,11 @@ class LimitedDiagnostics final : public SourceDiagnostics {
   explicit LimitedDiagnostics(SourceDiagnostics& next) : next_(next) {}
 
   void Report(const SourceDiagnostic& diagnostic) override;
+  // Only the first few of a kind are passed on.
+  bool NeedsMessage(SourceProblem problem) const override {
+    return counts_[static_cast<std::size_t>(problem)] < kShownPerKind &&
+           next_.NeedsMessage(problem);
+  }
   // Reports the counts; later calls do nothing.
   void Finish();
   // Every report, shown or not.

@@ -1,25 +1,36 @@
 // Feeds arbitrary bytes to the converter as the source netlist, with every
 // combination of options and a chooser that answers texts taken from the
 // input and now and then stops, all in memory. Checks the converter's target
-// and prompts against the plain conversion of tests/reference, the fast pin
-// scan against its plain twin on every line, the designator register
+// and prompts against the plain conversion of tests/reference, the text
+// reader's lines against a plain split, the fast pin scan against its plain
+// twin on every line, the designator register
 // against a plain map, and that the source check's reports name lines of
-// the source in order.
+// the source in order; and that the footprint check, against a library of
+// the input's own pads, leaves the target and the prompts as they were,
+// its pad index answering as the search through the pads does; and the pin
+// pre-read against a plain set of every pin.
 // Seeds: fuzz/seeds/convert.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "conversion/convert_netlist.h"
 #include "conversion/designator_register.h"
+#include "conversion/pad_index.h"
+#include "conversion/pads_reader.h"
 #include "conversion/pin_token_scan.h"
+#include "conversion/pin_usage.h"
 #include "platform/byte_stream.h"
 #include "platform/text_reader.h"
 #include "reference/reference_designators.h"
+#include "reference/reference_lines.h"
+#include "reference/reference_pin_usage.h"
 #include "reference_oracle.h"
 
 namespace {
@@ -65,14 +76,17 @@ class FuzzChooser final : public FootprintChooser {
 };
 
 // Reports must name lines of the source, each kind in the order of its
-// lines, and carry a message.
+// lines, and carry a message. A pin whose component is answered only after
+// it, in a later parts section, has its missing pad told at the end, after
+// those of later lines.
 class CheckedDiagnostics final : public SourceDiagnostics {
  public:
   explicit CheckedDiagnostics(std::size_t lines) : lines_(lines) {}
 
   void Report(const SourceDiagnostic& diagnostic) override {
     std::size_t& last = last_[static_cast<std::size_t>(diagnostic.problem)];
-    if (diagnostic.message.empty() || diagnostic.line > lines_ || diagnostic.line < last)
+    if (diagnostic.message.empty() || diagnostic.line > lines_ ||
+        (diagnostic.line < last && diagnostic.problem != SourceProblem::MissingPad))
       std::abort();
     last = diagnostic.line;
     ++reports;
@@ -131,12 +145,86 @@ bool RegisterAgrees(const std::vector<std::string_view>& lines) {
   return test::UnknownsOf(designators) == plain.Unknowns();
 }
 
+// A text without its first byte; empty for an empty one.
+std::string_view Tail(std::string_view text) { return text.substr(text.empty() ? 0 : 1); }
+
+// A footprint whose pads are the texts after the first "." of every
+// token of the lines, and some of their prefixes, as a library would give
+// them.
+Footprint PadsOf(const std::vector<std::string_view>& lines) {
+  Footprint footprint("DIP14");
+  for (const std::string_view line : lines) {
+    pin_token_scan::Plain(line, [&](std::string_view token, std::size_t dot) {
+      if (dot == std::string_view::npos) return;
+      const std::string_view pad = token.substr(dot + 1);
+      if (token.size() % 3 != 0)
+        footprint.pads.push_back({13, 0, 0, 60, 60, 32, 1, 0, std::string(pad)});
+      if (token.size() % 2 == 0)
+        footprint.pads.push_back({13, 0, 0, 60, 60, 32, 1, 0, std::string(Tail(pad))});
+    });
+  }
+  return footprint;
+}
+
+// The pad index against the search through the pads, for every pad text
+// of the lines.
+bool PadsAgree(const std::vector<std::string_view>& lines) {
+  const Footprint footprint = PadsOf(lines);
+  const PadIndex index(footprint);
+  bool agree = true;
+  for (const std::string_view line : lines) {
+    pin_token_scan::Plain(line, [&](std::string_view token, std::size_t dot) {
+      const std::string_view pad = dot == std::string_view::npos ? token : token.substr(dot + 1);
+      agree = agree && index.Holds(pad) == footprint.HasPad(pad) &&
+              index.Holds(Tail(pad)) == footprint.HasPad(Tail(pad));
+    });
+  }
+  return agree;
+}
+
+// The library the chooser's "dip14" answer finds, with the input's pads,
+// and a bare name.
+std::vector<FootprintEntry> LibraryOf(const std::vector<std::string_view>& lines) {
+  return {{"DIP14       ", std::make_shared<const Footprint>(PadsOf(lines))}, {"DIP16 BARE  "}};
+}
+
 constexpr std::size_t kBuffer = 1024;
+
+// The pin pre-read against the plain one, both hearing the same reader:
+// every designator's pins, in the order of first use, and no others.
+bool PinUsageAgrees(std::string_view netlist) {
+  MemorySource bytes(netlist);
+  TextReader source(bytes, kBuffer);
+  PinUsage usage;
+  test::ReferencePinUsage plain;
+  ReadPadsNetlist(source, {&usage, &plain});
+  for (const auto& [designator, pins] : plain.pins)
+    if (usage.PinsOf(designator) != pins) return false;
+  return usage.designators() == plain.pins.size();
+}
+
+// The reader's lines, as read with kBuffer and as read with a buffer of a
+// few bytes, against the plain split: its scan for line ends must agree
+// wherever a line starts and however the buffer cuts it.
+bool LinesAgree(std::string_view netlist, const std::vector<std::string_view>& read) {
+  const std::vector<std::string> plain = test::ReferenceLines(netlist);
+  if (!std::equal(read.begin(), read.end(), plain.begin(), plain.end())) return false;
+  MemorySource bytes(netlist);
+  TextReader reader(bytes, 1 + netlist.size() % 97);
+  std::string_view line;
+  std::size_t count = 0;
+  while (reader.ReadLine(line)) {
+    if (count == plain.size() || line != plain[count]) return false;
+    ++count;
+  }
+  return count == plain.size();
+}
 
 // One conversion of the netlist by `combination` (bits 0 to 2 the options,
 // bit 3 small buffers), listening or not; answers the target.
 std::string Convert(std::string_view netlist, std::size_t lines, int combination, bool listening,
-                    ConversionResult& result, std::string& prompts) {
+                    const std::vector<FootprintEntry>* library, ConversionResult& result,
+                    std::string& prompts) {
   const ConversionOptions options{(combination & 1) != 0, (combination & 2) != 0,
                                   (combination & 4) != 0};
   // Small buffers now and then, so that lines cross buffer boundaries.
@@ -150,8 +238,9 @@ std::string Convert(std::string_view netlist, std::size_t lines, int combination
   FuzzChooser chooser(netlist);
   CheckedDiagnostics diagnostics(lines);
   IgnoredDiagnostics ignored;
-  result = ConvertNetlist(source, target, options, chooser,
-                          listening ? static_cast<SourceDiagnostics&>(diagnostics) : ignored);
+  result =
+      ConvertNetlist(source, target, options, chooser,
+                     listening ? static_cast<SourceDiagnostics&>(diagnostics) : ignored, library);
   target.Flush();
   prompts = std::move(chooser.prompts);
   return sink.bytes();
@@ -189,15 +278,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       lines.push_back(std::string_view(held).substr(at));
     }
   }
+  if (!LinesAgree(netlist, lines)) std::abort();
   for (std::size_t at = 0; at < lines.size(); ++at) {
     const std::string_view past = at + 1 < lines.size() ? lines[at + 1] : netlist;
     if (!ScansAgree(lines[at], past)) std::abort();
   }
   if (!RegisterAgrees(lines)) std::abort();
+  if (!PadsAgree(lines)) std::abort();
+  if (!PinUsageAgrees(netlist)) std::abort();
   ConversionResult result;
   std::string prompts;
   const std::string target =
-      Convert(netlist, lines.size(), combination, listening, result, prompts);
+      Convert(netlist, lines.size(), combination, listening, nullptr, result, prompts);
+  // With a library the checks hear more, and the target must not change.
+  ConversionResult checkedResult;
+  std::string checkedPrompts;
+  const std::vector<FootprintEntry> library = LibraryOf(lines);
+  if (Convert(netlist, lines.size(), combination, listening, &library, checkedResult,
+              checkedPrompts) != target ||
+      checkedPrompts != prompts || checkedResult != result)
+    std::abort();
 
   Answers answers(netlist);
   std::string referencePrompts;

@@ -220,6 +220,38 @@ TEST(FootprintCheck, WarningsOfBothChecksInTheOrderOfTheTokens) {
             (std::vector<SourceProblem>{SourceProblem::MissingPad, SourceProblem::PinWithoutDot}));
 }
 
+// Past the first few of a kind, the command-line companion only counts: the
+// check then builds no message, and what is shown is as before.
+TEST(FootprintCheck, PastTheShownReportsOnlyCounted) {
+  std::string netlist = "*PART*\r\nU1 X\r\n*NET*\r\n*SIGNAL* A\r\n";
+  for (int pin = 11; pin <= 20; ++pin) netlist += "U1." + std::to_string(pin) + "\r\n";
+  class Shown final : public SourceDiagnostics {
+   public:
+    void Report(const SourceDiagnostic& diagnostic) override {
+      lines.push_back(std::to_string(diagnostic.line) + ": " + diagnostic.message);
+    }
+    Lines lines;
+  } shown;
+  LimitedDiagnostics limited(shown);
+  EXPECT_TRUE(limited.NeedsMessage(SourceProblem::MissingPad));
+  MemorySource bytes(netlist);
+  TextReader source(bytes);
+  MemorySink sink;
+  TextWriter target(sink);
+  test::ScriptedChooser chooser({"DIP14"});
+  const auto library = Library();
+  ConvertNetlist(source, target, {}, chooser, limited, &library);
+  EXPECT_FALSE(limited.NeedsMessage(SourceProblem::MissingPad));
+  EXPECT_TRUE(limited.NeedsMessage(SourceProblem::UnknownComponent));
+  limited.Finish();
+  EXPECT_EQ(shown.lines,
+            (Lines{"9: \"U1.15\" is a pin of \"U1\", whose footprint \"DIP14\" has no pad \"15\"",
+                   "10: \"U1.16\" is a pin of \"U1\", whose footprint \"DIP14\" has no pad \"16\"",
+                   "11: \"U1.17\" is a pin of \"U1\", whose footprint \"DIP14\" has no pad \"17\"",
+                   "0: 6 pins without a pad in their footprint in all; 3 more not shown"}));
+  EXPECT_EQ(limited.total(), 6u);
+}
+
 // Records the pins each question carries.
 class PinsRecorder final : public FootprintChooser {
  public:
