@@ -257,7 +257,6 @@ void PaintFootprint(QPainter& painter, const Footprint& footprint,
 }
 
 void PaintScale(QPainter& painter, const QRectF& area, double pixelsPerMil) {
-  constexpr double kMilsPerMillimetre = 1000.0 / 25.4;
   const double wantedMm = area.width() / 4 / pixelsPerMil / kMilsPerMillimetre;
   if (!(wantedMm > 0) || !std::isfinite(wantedMm)) return;
   const double mm = RoundMillimetres(wantedMm);

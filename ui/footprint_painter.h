@@ -11,6 +11,8 @@ class QPainter;
 
 namespace ferrovane::ui {
 
+inline constexpr double kMilsPerMillimetre = 1000.0 / 25.4;
+
 // The footprint's extent in mils: every pad, via, track, arc, fill and
 // string of the layers drawn, with their widths. Empty when nothing is drawn.
 QRectF FootprintExtent(const Footprint& footprint);

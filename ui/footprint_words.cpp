@@ -11,8 +11,6 @@ namespace ferrovane::ui {
 
 namespace {
 
-constexpr double kMilsPerMillimetre = 1000.0 / 25.4;
-
 QString Plural(std::size_t count, const char* one, const char* many) {
   return QString::fromLatin1(count == 1 ? one : many);
 }
