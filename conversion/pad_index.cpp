@@ -15,9 +15,7 @@ PadIndex::PadIndex(const Footprint& footprint) {
       continue;
     }
     const std::uint64_t key = ShortTextKey(pad.designator);
-    std::size_t at = SlotOf(key);
-    while (keys_[at] != 0 && keys_[at] != key) at = (at + 1) & (keys_.size() - 1);
-    keys_[at] = key;
+    keys_[SlotFor(keys_, shift_, key)] = key;
   }
 }
 

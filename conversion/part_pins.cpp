@@ -3,9 +3,8 @@
 namespace ferrovane {
 
 bool PartPins::AddToTable(std::uint64_t key) {
-  std::size_t at = SlotOf(key);
-  for (; table_[at] != 0; at = (at + 1) & (table_.size() - 1))
-    if (table_[at] == key) return false;
+  const std::size_t at = SlotFor(table_, shift_, key);
+  if (table_[at] == key) return false;
   table_[at] = key;
   if (++used_ * 2 > table_.size()) MakeTable();
   return true;

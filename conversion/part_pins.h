@@ -32,14 +32,12 @@ class PartPins {
  private:
   // Up to this many keys are searched one by one.
   static constexpr std::size_t kSearched = 32;
-  static constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15u;
 
   bool AddToTable(std::uint64_t key);
   void MakeTable();
-  std::size_t SlotOf(std::uint64_t key) const { return (key * kOdd) >> shift_; }
 
   std::vector<std::uint64_t> keys_;   // until there are kSearched of them
-  std::vector<std::uint64_t> table_;  // then: at most half in use, 0 for free
+  std::vector<std::uint64_t> table_;  // then: at most half in use (SlotFor)
   std::size_t used_ = 0;
   int shift_ = 0;
   std::unordered_set<std::string> long_;  // pins too long to be keys

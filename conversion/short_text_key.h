@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace ferrovane {
 
@@ -31,6 +32,33 @@ inline std::uint64_t ShortTextKey(std::string_view text) {
     word = byte(bytes[0]) | byte(bytes[size / 2]) << 8 | byte(bytes[size - 1]) << 16;
   }
   return word | static_cast<std::uint64_t>(size + 1) << 56;
+}
+
+// Tables of such keys have a power of two slots, 0 for a free one, and
+// probe linearly from a key's first slot: the key times kKeySpread, shifted
+// right by `shift`, 64 less the log of the table's size.
+inline constexpr std::uint64_t kKeySpread = 0x9E3779B97F4A7C15u;
+
+inline std::size_t FirstSlot(std::uint64_t key, int shift) { return (key * kKeySpread) >> shift; }
+inline std::size_t NextSlot(const std::vector<std::uint64_t>& table, std::size_t at) {
+  return (at + 1) & (table.size() - 1);
+}
+
+// The slot of the table that holds the key, or else the free slot where it
+// goes. The table has a free slot.
+inline std::size_t SlotFor(const std::vector<std::uint64_t>& table, int shift, std::uint64_t key) {
+  std::size_t at = FirstSlot(key, shift);
+  while (table[at] != 0 && table[at] != key) at = NextSlot(table, at);
+  return at;
+}
+
+// Whether the table holds the key: SlotFor's walk, with one test a slot
+// fewer on the way, for the lookups that run for every pin.
+inline bool TableHolds(const std::vector<std::uint64_t>& table, int shift, std::uint64_t key) {
+  for (std::size_t at = FirstSlot(key, shift);; at = NextSlot(table, at)) {
+    if (table[at] == key) return true;
+    if (table[at] == 0) return false;
+  }
 }
 
 }  // namespace ferrovane
