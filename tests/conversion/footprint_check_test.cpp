@@ -53,16 +53,24 @@ class RecordedDiagnostics final : public SourceDiagnostics {
   Lines lines;
 };
 
-Lines CheckReports(const std::string& netlist, const Answers& answers,
-                   ConversionOptions options = {}) {
+// Converts the netlist, with the library above unless told not to, into a
+// target that is thrown away.
+void ConvertChecked(const std::string& netlist, FootprintChooser& chooser,
+                    SourceDiagnostics& diagnostics, ConversionOptions options = {},
+                    bool withLibrary = true) {
   MemorySource bytes(netlist);
   TextReader source(bytes);
   MemorySink sink;
   TextWriter target(sink);
+  const auto library = Library();
+  ConvertNetlist(source, target, options, chooser, diagnostics, withLibrary ? &library : nullptr);
+}
+
+Lines CheckReports(const std::string& netlist, const Answers& answers,
+                   ConversionOptions options = {}) {
   test::ScriptedChooser chooser(answers);
   RecordedDiagnostics reports;
-  const auto library = Library();
-  ConvertNetlist(source, target, options, chooser, reports, &library);
+  ConvertChecked(netlist, chooser, reports, options);
   return reports.lines;
 }
 
@@ -160,12 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FootprintCheck, WithTheMapsAnswersAndTheDecals) {
   // The check hears the answer whatever gave it: here the decal, split off.
-  MemorySource bytes(
-      "*PART*\r\nU1 74HC00@DIP14\r\nU2 74HC04@SO14\r\n*NET*\r\n*SIGNAL* A\r\n"
-      "U1.15 U2.1\r\n");
-  TextReader source(bytes);
-  MemorySink sink;
-  TextWriter target(sink);
   class DecalChooser final : public FootprintChooser {
    public:
     std::optional<std::string> ChooseFootprint(const FootprintQuestion& question) override {
@@ -173,10 +175,12 @@ TEST(FootprintCheck, WithTheMapsAnswersAndTheDecals) {
     }
   } chooser;
   RecordedDiagnostics reports;
-  const auto library = Library();
   ConversionOptions options;
   options.SplitDecals = true;
-  ConvertNetlist(source, target, options, chooser, reports, &library);
+  ConvertChecked(
+      "*PART*\r\nU1 74HC00@DIP14\r\nU2 74HC04@SO14\r\n*NET*\r\n*SIGNAL* A\r\n"
+      "U1.15 U2.1\r\n",
+      chooser, reports, options);
   EXPECT_EQ(reports.lines,
             (Lines{"3: \"U2 74HC04@SO14\" is given the footprint \"SO14\", which no library read "
                    "holds",
@@ -187,14 +191,9 @@ TEST(FootprintCheck, WithTheMapsAnswersAndTheDecals) {
 TEST(FootprintCheck, NoLibraryOrNoOneListeningChecksNothing) {
   const std::string netlist = "*PART*\r\nU1 X\r\n*NET*\r\n*SIGNAL* A\r\nU1.16\r\n";
   for (const bool withLibrary : {false, true}) {
-    MemorySource bytes(netlist);
-    TextReader source(bytes);
-    MemorySink sink;
-    TextWriter target(sink);
     test::ScriptedChooser chooser({"DIP99"});
     RecordedDiagnostics reports;
-    const auto library = Library();
-    ConvertNetlist(source, target, {}, chooser, reports, withLibrary ? &library : nullptr);
+    ConvertChecked(netlist, chooser, reports, {}, withLibrary);
     EXPECT_EQ(reports.lines.size(), withLibrary ? 1u : 0u);
   }
 }
@@ -209,13 +208,8 @@ TEST(FootprintCheck, WarningsOfBothChecksInTheOrderOfTheTokens) {
     }
     std::vector<SourceProblem> kinds;
   } problems;
-  MemorySource bytes("*PART*\r\nU1 X\r\n*NET*\r\n*SIGNAL* A\r\nU1.99 JUNK U1.1\r\n");
-  TextReader source(bytes);
-  MemorySink sink;
-  TextWriter target(sink);
   test::ScriptedChooser chooser({"DIP14"});
-  const auto library = Library();
-  ConvertNetlist(source, target, {}, chooser, problems, &library);
+  ConvertChecked("*PART*\r\nU1 X\r\n*NET*\r\n*SIGNAL* A\r\nU1.99 JUNK U1.1\r\n", chooser, problems);
   EXPECT_EQ(problems.kinds,
             (std::vector<SourceProblem>{SourceProblem::MissingPad, SourceProblem::PinWithoutDot}));
 }
@@ -234,13 +228,8 @@ TEST(FootprintCheck, PastTheShownReportsOnlyCounted) {
   } shown;
   LimitedDiagnostics limited(shown);
   EXPECT_TRUE(limited.NeedsMessage(SourceProblem::MissingPad));
-  MemorySource bytes(netlist);
-  TextReader source(bytes);
-  MemorySink sink;
-  TextWriter target(sink);
   test::ScriptedChooser chooser({"DIP14"});
-  const auto library = Library();
-  ConvertNetlist(source, target, {}, chooser, limited, &library);
+  ConvertChecked(netlist, chooser, limited);
   EXPECT_FALSE(limited.NeedsMessage(SourceProblem::MissingPad));
   EXPECT_TRUE(limited.NeedsMessage(SourceProblem::UnknownComponent));
   limited.Finish();
