@@ -1,12 +1,13 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "conversion/convert_netlist.h"
 #include "conversion/footprint_chooser.h"
 #include "conversion/netlist_events.h"
+#include "conversion/pads_line.h"
+#include "platform/text_reader.h"
 #include "platform/text_writer.h"
 
 namespace ferrovane {
@@ -40,8 +41,13 @@ class AutotraxWriter final : public NetlistListener {
     // A reader's lines can be read past their end, and so its tokens.
     target_.WriteShortLine(pin.token, '.', '-', pin.dot);
   }
-  void Pins(std::span<const PinToken> pins) override {
-    for (const PinToken& pin : pins) Pin(pin);
+  // Each pin written as the scan finds it.
+  void PinLine(std::string_view line, std::size_t /*number*/) override {
+    if (!netOpen_) return;
+    pads_line::ForEachPinTokenAndDot<TextReader::kReadablePastLine>(
+        line, [this](std::string_view token, std::size_t dot) {
+          target_.WriteShortLine(token, '.', '-', dot);
+        });
   }
   void NetClosed() override;
 

@@ -4,10 +4,9 @@
 // one listener that calls each of them.
 #include "conversion/convert_netlist.h"
 
-#include <span>
-
 #include "conversion/autotrax_writer.h"
 #include "conversion/footprint_check.h"
+#include "conversion/pads_line.h"
 #include "conversion/pads_reader.h"
 #include "conversion/source_check.h"
 
@@ -50,11 +49,13 @@ class CheckedWriter final : public NetlistListener {
     }
     writer_.Pin(pin);
   }
-  // Pin by pin, as the reader tells several listeners: the checks' lookup
-  // of a designator is then under way while the writer copies the pin, and
-  // their warnings keep the order of the tokens.
-  void Pins(std::span<const PinToken> pins) override {
-    for (const PinToken& pin : pins) Pin(pin);
+  // Each pin checked and written as the scan finds it: the checks' lookup
+  // of a designator is then under way while the writer copies the pin.
+  void PinLine(std::string_view line, std::size_t number) override {
+    pads_line::ForEachPinTokenAndDot<TextReader::kReadablePastLine>(
+        line, [&](std::string_view token, std::size_t dot) {
+          Pin({token, dot, line, number, false});
+        });
   }
   void NetClosed() override {
     check_.NetClosed();

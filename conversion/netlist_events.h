@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string_view>
 
 namespace ferrovane {
@@ -57,13 +56,13 @@ class NetlistListener {
   virtual void NetOpened(std::string_view /*name*/, std::string_view /*line*/,
                          std::size_t /*number*/) {}
   virtual void Pin(const PinToken& /*pin*/) {}
-  // The pin tokens of one line, in order, told at once to a listener that
-  // the reader tells alone (a line of more than 256 in parts of 256); by
-  // default a Pin each. A pin line is the event there are hundreds of
-  // thousands of, so a listener that hears every pin takes the line whole.
-  virtual void Pins(std::span<const PinToken> pins) {
-    for (const PinToken& pin : pins) Pin(pin);
-  }
+  // A pin line of an open net outside a "*CONNECTION*" section, told whole
+  // to a listener that the reader tells alone, with its number: a pin line
+  // is the event there are hundreds of thousands of, so a listener that
+  // hears every pin scans the line itself (pads_line::ForEachPinTokenAndDot)
+  // and takes each pin as it is found, with nothing stored between. By
+  // default a Pin each, none of them repeated.
+  virtual void PinLine(std::string_view line, std::size_t number);
   // The open net ends: at the next "*SIGNAL*", "*PART*", an unread section,
   // or the end of the source.
   virtual void NetClosed() {}

@@ -3,7 +3,6 @@
 // nets sections, lines passed over. Nothing here knows the target.
 #include "conversion/pads_reader.h"
 
-#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -121,48 +120,18 @@ class PadsReader {
       if (any) PassOver(PassedOverLine::PinsOutsideNet, line);
       return;
     }
-    if (line.size() <= 2 * kPinsAtOnce) return ScanAndTell<false>(line);
-    ScanAndTell<true>(line);
-  }
-
-  // A line of more than twice kPinsAtOnce bytes may hold more tokens than
-  // that (a token is a byte and a blank at least, and none starts at the
-  // last byte); it is told `inParts`, so that however long it is its tokens
-  // take no more memory than a usual line's.
-  static constexpr std::size_t kPinsAtOnce = 256;
-  template <bool inParts>
-  void ScanAndTell(std::string_view line) {
     const std::size_t number = Number();
-    std::size_t count = 0;
-    ForEachPinTokenAndDot<TextReader::kReadablePastLine>(
-        line, [&](std::string_view token, std::size_t dot) {
-          if constexpr (inParts) {
-            if (count == kPinsAtOnce) {
-              Tell({pins_.get(), count});
-              count = 0;
-            }
-          }
-          // Field by field into a slot told before: a token built aside and
-          // copied in is stored in halves and loaded whole, which stalls the
-          // load.
-          PinToken& pin = pins_[count++];
-          pin.token = token;
-          pin.dot = dot;
-          pin.line = line;
-          pin.number = number;
-          pin.repeated = pairs_ && !FirstInNet(token);
-        });
-    if (count != 0) Tell({pins_.get(), count});
-  }
-
-  void Tell(std::span<const PinToken> pins) {
+    // Outside pairs, a lone listener takes the line whole; a pin of a pair
+    // needs the net's pins so far to say whether it is repeated.
+    if (listeners_.size() == 1 && !pairs_) return listeners_.front()->PinLine(line, number);
     // Several listeners hear each pin in turn, as every other event, so
     // that what they tell of a pin (the checks' warnings) keeps the order
-    // of the tokens; one listener, the conversion's own, hears the line.
-    if (listeners_.size() == 1) return listeners_.front()->Pins(pins);
-    for (const PinToken& pin : pins) {
-      for (NetlistListener* listener : listeners_) listener->Pin(pin);
-    }
+    // of the tokens.
+    ForEachPinTokenAndDot<TextReader::kReadablePastLine>(
+        line, [&](std::string_view token, std::size_t dot) {
+          const PinToken pin{token, dot, line, number, pairs_ && !FirstInNet(token)};
+          for (NetlistListener* listener : listeners_) listener->Pin(pin);
+        });
   }
 
   // A pin is the same one whether a pair writes its "." as "-" or not
@@ -193,8 +162,6 @@ class PadsReader {
   bool netOpen_ = false;
   std::unordered_set<std::string> inNet_;  // the open net's pins, with pairs_
   std::string key_;
-  // The pin line, or the part of it, being told.
-  std::unique_ptr<PinToken[]> pins_ = std::make_unique<PinToken[]>(kPinsAtOnce);
 };
 
 }  // namespace

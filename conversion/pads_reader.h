@@ -12,9 +12,9 @@ namespace ferrovane {
 // each event to each listener in the order given. A component is told
 // before the next line is read, so a listener that asks about it asks in
 // source order; a listener that can stop the reading goes last, after those
-// that must hear the component it stops at. A single listener hears the
-// pins of a line as one event (a line of very many in parts); several hear
-// each pin in turn. Answers false
+// that must hear the component it stops at. A single listener hears a pin
+// line of a nets section as one event; several hear each pin in turn, as
+// does any listener in a "*CONNECTION*" section. Answers false
 // when the reading was stopped. Read failures leave as IoError or FileError.
 //
 // A further dialect is a reader of its own beside this one, telling the
