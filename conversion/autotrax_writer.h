@@ -41,14 +41,14 @@ class AutotraxWriter final : public NetlistListener {
     // A reader's lines can be read past their end, and so its tokens.
     target_.WriteShortLine(pin.token, '.', '-', pin.dot);
   }
-  // Each pin written as the scan finds it.
-  void PinLine(std::string_view line, std::size_t /*number*/) override {
-    if (!netOpen_) return;
-    pads_line::ForEachPinTokenAndDot<TextReader::kReadablePastLine>(
-        line, [this](std::string_view token, std::size_t dot) {
-          target_.WriteShortLine(token, '.', '-', dot);
-        });
+  void PinLine(std::string_view line, std::size_t number) override {
+    WritePinLine(line, number, [](const PinToken&) {});
   }
+  // The pins of a pin line, each told to `hear` (as a PinToken) and then
+  // written, as the scan finds it: the checks hear them so, in the same
+  // loop as the writing.
+  template <class Hear>
+  void WritePinLine(std::string_view line, std::size_t number, Hear hear);
   void NetClosed() override;
 
  private:
@@ -58,5 +58,29 @@ class AutotraxWriter final : public NetlistListener {
   bool netOpen_ = false;  // a "(" is written and its ")" not yet
   std::string prompt_;
 };
+
+template <class Hear>
+void AutotraxWriter::WritePinLine(std::string_view line, std::size_t number, Hear hear) {
+  constexpr std::size_t kPast = TextReader::kReadablePastLine;
+  const auto each = [&](auto write) {
+    pads_line::ForEachPinTokenAndDot<kPast>(line, [&](std::string_view token, std::size_t dot) {
+      hear(PinToken{token, dot, line, number, false});
+      write(token, dot);
+    });
+  };
+  if (!netOpen_) return each([](std::string_view, std::size_t) {});
+  // Every token is a line of its own: at most one a blank and a byte, each
+  // with a line end, and the last put's room past it.
+  char* out = target_.Reserve(2 * line.size() + 2 + TextWriter::kRoomPastLine);
+  if (!out) {
+    return each([this](std::string_view token, std::size_t dot) {
+      target_.WriteShortLine(token, '.', '-', dot);
+    });
+  }
+  each([&out](std::string_view token, std::size_t dot) {
+    out = TextWriter::PutLine(out, token, '.', '-', dot);
+  });
+  target_.Commit(out);
+}
 
 }  // namespace ferrovane

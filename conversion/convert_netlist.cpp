@@ -6,7 +6,6 @@
 
 #include "conversion/autotrax_writer.h"
 #include "conversion/footprint_check.h"
-#include "conversion/pads_line.h"
 #include "conversion/pads_reader.h"
 #include "conversion/source_check.h"
 
@@ -42,20 +41,13 @@ class CheckedWriter final : public NetlistListener {
     writer_.NetOpened(name, line, number);
   }
   void Pin(const PinToken& pin) override {
-    if constexpr (kFootprints) {
-      footprints_->PinAt(pin, check_.PinAt(pin));
-    } else {
-      check_.Pin(pin);
-    }
+    Check(pin);
     writer_.Pin(pin);
   }
   // Each pin checked and written as the scan finds it: the checks' lookup
   // of a designator is then under way while the writer copies the pin.
   void PinLine(std::string_view line, std::size_t number) override {
-    pads_line::ForEachPinTokenAndDot<TextReader::kReadablePastLine>(
-        line, [&](std::string_view token, std::size_t dot) {
-          Pin({token, dot, line, number, false});
-        });
+    writer_.WritePinLine(line, number, [this](const PinToken& pin) { Check(pin); });
   }
   void NetClosed() override {
     check_.NetClosed();
@@ -72,6 +64,14 @@ class CheckedWriter final : public NetlistListener {
   }
 
  private:
+  void Check(const PinToken& pin) {
+    if constexpr (kFootprints) {
+      footprints_->PinAt(pin, check_.PinAt(pin));
+    } else {
+      check_.Pin(pin);
+    }
+  }
+
   SourceCheck& check_;
   FootprintCheck* footprints_;
   AutotraxWriter& writer_;

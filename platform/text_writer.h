@@ -46,28 +46,53 @@ class TextWriter final {
     used_ += line.size() + kLineEnd.size();
   }
 
-  // WriteLine(line, from, to, start) for a line of up to 16 bytes that is
-  // followed by enough readable bytes to make 16, as a text reader's lines
-  // are: they are copied as one block of 16, every `from` in it written as
-  // `to` (there is none before `start`, and what lies past the line is then
-  // written over by what follows it). Pin lines of a netlist are such lines.
-  // With FERROVANE_PLAIN_KERNELS, or FERROVANE_PLAIN_SHORT_LINES alone, it
-  // is WriteLine itself, its plain twin.
+  // WriteLine(line, from, to, start) for a line followed by enough
+  // readable bytes to make 16, as a text reader's lines are (PutLine).
   void WriteShortLine(std::string_view line, char from, char to, std::size_t start) {
+    if (capacity_ - used_ < line.size() + kRoomPastLine) return WriteLine(line, from, to, start);
+    used_ = static_cast<std::size_t>(PutLine(buffer_.get() + used_, line, from, to, start) -
+                                     buffer_.get());
+  }
+
+  // Lines written many at a time: Reserve answers where `size` bytes can go
+  // in the buffer, flushing it first when it has less room (null when it is
+  // smaller than that); the caller puts its lines there one after another,
+  // keeping the place itself, and hands back where they end with Commit.
+  char* Reserve(std::size_t size) {
+    if (capacity_ - used_ < size) {
+      Flush();
+      if (capacity_ < size) return nullptr;
+    }
+    return buffer_.get() + used_;
+  }
+  void Commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+
+  // A put line may take this many bytes past its line end.
+  static constexpr std::size_t kRoomPastLine = 16;
+  // Puts `line` and a line end at `out`, every `from` in it as `to` (there
+  // is none before `start`), and answers where the next line goes. The line
+  // is followed by enough readable bytes to make 16, as a text reader's
+  // lines are, and `out` has room for the line, its end and kRoomPastLine.
+  // A line of up to 16 bytes is copied as one block of 16, what lies past
+  // it written over by what follows; pin lines of a netlist are such lines.
+  // With FERROVANE_PLAIN_KERNELS, or FERROVANE_PLAIN_SHORT_LINES alone, it
+  // copies as WriteLine does, its plain twin.
+  static char* PutLine(char* out, std::string_view line, char from, char to, std::size_t start) {
 #ifdef FERROVANE_SHORT_LINES_SSE2
-    if (line.size() <= 16 && capacity_ - used_ >= 16 + kLineEnd.size()) {
-      char* const out = buffer_.get() + used_;
+    if (line.size() <= 16) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data()));
       const __m128i replaced = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(from));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
                        _mm_or_si128(_mm_andnot_si128(replaced, bytes),
                                     _mm_and_si128(replaced, _mm_set1_epi8(to))));
       std::memcpy(out + line.size(), kLineEnd.data(), kLineEnd.size());
-      used_ += line.size() + kLineEnd.size();
-      return;
+      return out + line.size() + kLineEnd.size();
     }
 #endif
-    WriteLine(line, from, to, start);
+    CopyShort(out, line.data(), line.size());
+    if (start < line.size()) Replace(out + start, line.size() - start, from, to);
+    std::memcpy(out + line.size(), kLineEnd.data(), kLineEnd.size());
+    return out + line.size() + kLineEnd.size();
   }
 
   void Flush();
