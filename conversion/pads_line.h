@@ -92,7 +92,7 @@ inline std::string_view DecalFootprint(std::string_view decal) {
 // (npos for none); pin_token_scan.h states the rule. A line with bytes past
 // it that can be read says how many.
 template <std::size_t kReadablePast = 0, class Take>
-void ForEachPinTokenAndDot(std::string_view line, Take take) {
+FERROVANE_SCAN_INLINE void ForEachPinTokenAndDot(std::string_view line, Take take) {
   pin_token_scan::Scan<kReadablePast>(line, take);
 }
 

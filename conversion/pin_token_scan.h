@@ -21,6 +21,16 @@
 #define FERROVANE_PIN_SCAN_SSE2 1
 #endif
 
+// A scan is built into its caller, whatever its size: what the caller does
+// with each token (the writer's place in its buffer) then stays in
+// registers, where a scan of its own would keep it in memory, stored and
+// loaded again for every token.
+#if defined(__GNUC__)
+#define FERROVANE_SCAN_INLINE [[gnu::always_inline]] inline
+#else
+#define FERROVANE_SCAN_INLINE inline
+#endif
+
 namespace ferrovane::pin_token_scan {
 
 // Spaces and tabs separate the tokens. Most bytes are above the ".", and
@@ -38,7 +48,7 @@ inline bool IsBlankOrDot(char c) {
 // character (and a line of one character) is never a pin. `take` gets each
 // token and where its first "." is, npos for none.
 template <class Take>
-void Plain(std::string_view line, Take take) {
+FERROVANE_SCAN_INLINE void Plain(std::string_view line, Take take) {
   const char* at = line.data();
   const char* const end = at + line.size();
   while (at != end && IsBlank(*at)) ++at;
@@ -93,17 +103,20 @@ inline const char* SkipBlanks(const char* at, const char* end) {
   return at;
 }
 
-// A token of 16 bytes or more, at `at`, with 16 bytes of the line there:
-// told plainly; answers where the next token starts.
-template <class Take>
-const char* LongToken(const char* at, const char* end, Take take) {
+// A token of 16 bytes or more at `at`, where the line has 16 bytes: its
+// size and its dot, found plainly. It takes nothing of the caller's, so that
+// what the caller keeps for each token stays in registers.
+struct LongToken {
+  std::size_t size;
+  std::size_t dot;
+};
+inline LongToken FindLongToken(const char* at, const char* end) {
   const char* stop = at + 16;
   while (stop != end && !IsBlank(*stop)) ++stop;
   const std::size_t size = static_cast<std::size_t>(stop - at);
   const void* const dot = std::memchr(at, '.', size);
-  take(std::string_view(at, size),
-       dot ? static_cast<std::size_t>(static_cast<const char*>(dot) - at) : std::string_view::npos);
-  return SkipBlanks(stop, end);
+  return {size, dot ? static_cast<std::size_t>(static_cast<const char*>(dot) - at)
+                    : std::string_view::npos};
 }
 
 }  // namespace detail
@@ -115,7 +128,7 @@ const char* LongToken(const char* at, const char* end, Take take) {
 // many bytes past the line can be read, as a TextReader gives them; with
 // fewer than 15 the line is copied first, or scanned plainly when long.
 template <std::size_t kReadablePast = 0, class Take>
-void Sse2(std::string_view line, Take take) {
+FERROVANE_SCAN_INLINE void Sse2(std::string_view line, Take take) {
   using namespace detail;
   const std::size_t size = line.size();
   if constexpr (kReadablePast < 15) {
@@ -132,23 +145,32 @@ void Sse2(std::string_view line, Take take) {
   } else {
     const char* at = line.data();
     const char* const end = at + size;
-    at = SkipBlanks(at, end);
     // A token that starts at the line's last character is never a pin.
     while (end - at >= 2) {
+      // Blanks before the first token, or more than fill the 16 bytes
+      // after one: rare, and passed over plainly.
+      if (IsBlank(*at)) {
+        at = SkipBlanks(at, end);
+        continue;
+      }
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
       const std::size_t rest = static_cast<std::size_t>(end - at);
-      // Bit 16 stops the search for a blank at the 16 bytes loaded.
-      unsigned blanks = Blanks(bytes) | 1u << 16;
-      if (rest < 16) blanks |= ~0u << rest;
+      // The bits from 16 up stop the search for a blank at the 16 bytes
+      // loaded, or at the end of the line. No branch turns on where the
+      // token or the line ends: they are every line's to mispredict.
+      const unsigned blanks = Blanks(bytes) | ~0u << (rest < 16 ? rest : 16);
       const unsigned tokenSize = static_cast<unsigned>(__builtin_ctz(blanks));
       if (tokenSize == 16) {
-        at = LongToken(at, end, take);
+        const LongToken token = FindLongToken(at, end);
+        take(std::string_view(at, token.size), token.dot);
+        at += token.size;
         continue;
       }
       const unsigned dot = static_cast<unsigned>(__builtin_ctz(Dots(bytes) | 1u << 16));
       take(std::string_view(at, tokenSize), dot < tokenSize ? dot : std::string_view::npos);
-      const unsigned next = ~blanks & 0xFFFFu & (~0u << tokenSize);
-      at = next != 0 ? at + __builtin_ctz(next) : SkipBlanks(at + 16, end);
+      // On to the next byte that is no blank, or past the 16 bytes.
+      const unsigned next = ~blanks & (~0u << tokenSize);
+      at += __builtin_ctz(next | 1u << 16);
     }
   }
 }
@@ -158,7 +180,7 @@ void Sse2(std::string_view line, Take take) {
 // The scan the conversion uses, for a line with `kReadablePast` bytes after
 // it that can be read.
 template <std::size_t kReadablePast = 0, class Take>
-void Scan(std::string_view line, Take take) {
+FERROVANE_SCAN_INLINE void Scan(std::string_view line, Take take) {
 #ifdef FERROVANE_PIN_SCAN_SSE2
   Sse2<kReadablePast>(line, take);
 #else
