@@ -23,9 +23,10 @@ class DesignatorRegister {
   // The designator of a pin token, which is remembered for Unknowns when no
   // parts section has declared it yet. Every pin is looked up, and nearly
   // all name a designator the register holds already: that answer needs
-  // nothing but its key.
+  // nothing but its key. The designator is a text of a reader's event
+  // (ShortTextKeyOfRead), as is the pin.
   void Use(std::string_view designator, std::string_view pin, std::size_t line) {
-    if (designator.size() <= kLongestKeyed && Holds(KeyOf(designator))) return;
+    if (designator.size() <= kLongestKeyed && Holds(ShortTextKeyOfRead(designator))) return;
     FirstUse(designator, pin, line);
   }
 
@@ -36,21 +37,15 @@ class DesignatorRegister {
   // and need no map of their own.
   std::size_t Find(std::string_view designator) const {
     const bool keyed = designator.size() <= kLongestKeyed;
-    const std::uint64_t key = keyed ? KeyOf(designator) : LongKeyOf(designator);
-    for (std::size_t bucket = BucketOf(key);; bucket = NextBucket(bucket)) {
-      const std::uint64_t* const slots = keys_.data() + bucket * kBucket;
-      for (unsigned found = Matches(slots, key); found != 0; found &= found - 1) {
-        const std::uint32_t entry = slotEntries_[bucket * kBucket + __builtin_ctz(found)];
-        if (keyed || entries_[entry].designator == designator) return entry;
-      }
-      if (Matches(slots, 0) != 0) return kNone;
-    }
+    return FindByKey(designator, keyed ? KeyOf(designator) : LongKeyOf(designator));
   }
 
   // Use, answering the designator's place as Find does, from the same
   // lookup: the footprint check goes on from it.
   std::size_t UseAndFind(std::string_view designator, std::string_view pin, std::size_t line) {
-    const std::size_t place = Find(designator);
+    const bool keyed = designator.size() <= kLongestKeyed;
+    const std::size_t place =
+        FindByKey(designator, keyed ? ShortTextKeyOfRead(designator) : LongKeyOf(designator));
     if (place != kNone) return place;
     FirstUse(designator, pin, line);
     return Find(designator);
@@ -66,6 +61,18 @@ class DesignatorRegister {
   std::vector<Unknown> Unknowns() const;
 
  private:
+  std::size_t FindByKey(std::string_view designator, std::uint64_t key) const {
+    const bool keyed = designator.size() <= kLongestKeyed;
+    for (std::size_t bucket = BucketOf(key);; bucket = NextBucket(bucket)) {
+      const std::uint64_t* const slots = keys_.data() + bucket * kBucket;
+      for (unsigned found = Matches(slots, key); found != 0; found &= found - 1) {
+        const std::uint32_t entry = slotEntries_[bucket * kBucket + __builtin_ctz(found)];
+        if (keyed || entries_[entry].designator == designator) return entry;
+      }
+      if (Matches(slots, 0) != 0) return kNone;
+    }
+  }
+
   struct Entry {
     std::string designator;
     std::size_t declared = 0;  // line of the component line, 0 for none yet

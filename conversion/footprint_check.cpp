@@ -41,11 +41,12 @@ std::uint32_t FootprintCheck::GivenOf(std::string name) {
   footprint.name = std::move(name);
   footprint.held = entry != nullptr;
   if (entry && entry->footprint) footprint.pads.emplace(*entry->footprint);
+  padsOf_.push_back(footprint.pads ? &*footprint.pads : nullptr);
   return known->second;
 }
 
-void FootprintCheck::Later(const PinToken& pin) {
-  later_.push_back({std::string(pin.token), pin.dot, pin.number});
+void FootprintCheck::Later(std::string_view token, std::size_t dot, std::size_t line) {
+  later_.push_back({std::string(token), dot, line});
 }
 
 void FootprintCheck::End() {

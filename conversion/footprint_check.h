@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,12 +83,15 @@ class FootprintCheck final : public NetlistListener, public FootprintChooser {
   }
   void Check(const PinToken& pin, std::size_t place) {
     const std::uint32_t given = place < givenTo_.size() ? givenTo_[place] : 0;
-    if (given == 0) return Later(pin);
-    const Given& footprint = given_[given - 1];
-    if (footprint.pads && !footprint.pads->Holds(pin.token.substr(pin.dot + 1)))
-      MissingPad(footprint, pin.token, pin.dot, pin.number);
+    if (given == 0) return Later(pin.token, pin.dot, pin.number);
+    // The pads of the footprints given, by their place plus one, side by
+    // side: a pin costs two loads before its pad is looked up.
+    const PadIndex* const pads = padsOf_[given];
+    if (pads && !pads->HoldsRead(pin.token.substr(pin.dot + 1)))
+      MissingPad(given_[given - 1], pin.token, pin.dot, pin.number);
   }
-  void Later(const PinToken& pin);
+  // By parts, as SourceCheck::Undotted.
+  void Later(std::string_view token, std::size_t dot, std::size_t line);
   void MissingPad(const Given& footprint, std::string_view token, std::size_t dot,
                   std::size_t line);
   // The place in given_, plus one, of a name; added when it is new.
@@ -104,7 +108,10 @@ class FootprintCheck final : public NetlistListener, public FootprintChooser {
   const DesignatorRegister& designators_;
   // Each name given once, however many components it is given to, so that
   // each footprint's pads are indexed once.
-  std::vector<Given> given_;
+  // A deque, whose elements stay where they are as it grows: padsOf_
+  // points into them.
+  std::deque<Given> given_;
+  std::vector<const PadIndex*> padsOf_ = {nullptr};  // null for no pads
   std::unordered_map<std::string, std::uint32_t> givenByName_;
   // By the designator's place in the register: the place in given_ plus
   // one, 0 for a designator not given a footprint yet. A designator given

@@ -23,6 +23,12 @@ class PadIndex {
     if (designator.size() > kLongestShortText) return HoldsLong(designator);
     return TableHolds(keys_, shift_, ShortTextKey(designator));
   }
+  // The same for a designator that is a text of a reader's event, as the
+  // pins' are (ShortTextKeyOfRead).
+  bool HoldsRead(std::string_view designator) const {
+    if (designator.size() > kLongestShortText) return HoldsLong(designator);
+    return TableHolds(keys_, shift_, ShortTextKeyOfRead(designator));
+  }
 
  private:
   bool HoldsLong(std::string_view designator) const;

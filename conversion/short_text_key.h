@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -8,12 +9,16 @@
 
 namespace ferrovane {
 
-// A text of up to kLongestShortText bytes as its own 64-bit key: the bytes,
-// and its size plus one in the top byte, so that no key is 0, which tables
-// keep for an empty slot, and texts of different sizes never share one.
-// Designators and pad designators are nearly all this short, and a table of
-// such keys compares them without looking at their bytes again.
+// A text of up to kLongestShortText bytes as its own 64-bit key: its bytes
+// in the order they come, the first lowest, then zeros, and its size plus
+// one in the top byte, so that no key is 0, which tables keep for an empty
+// slot, and texts of different sizes never share one. Designators and pad
+// designators are nearly all this short, and a table of such keys compares
+// them without looking at their bytes again.
 inline constexpr std::size_t kLongestShortText = 7;
+// Bytes loaded whole are in that order only on a little-endian machine, as
+// every one the program is built for is.
+static_assert(std::endian::native == std::endian::little);
 
 inline std::uint64_t ShortTextKey(std::string_view text) {
   const auto load4 = [](const char* bytes) {
@@ -29,9 +34,21 @@ inline std::uint64_t ShortTextKey(std::string_view text) {
     // Two overlapping halves, the second without the bytes the first has.
     word = load4(bytes) | load4(bytes + size - 4) >> (8 * (8 - size)) << 32;
   } else if (size > 0) {
-    word = byte(bytes[0]) | byte(bytes[size / 2]) << 8 | byte(bytes[size - 1]) << 16;
+    word = byte(bytes[0]);
+    if (size > 1) word |= byte(bytes[1]) << 8;
+    if (size > 2) word |= byte(bytes[2]) << 16;
   }
   return word | static_cast<std::uint64_t>(size + 1) << 56;
+}
+
+// The same key for a text of a reader's event, which can be read 8 bytes
+// from its start whatever its size (netlist_events.h): one load, masked, and
+// no branch on the size. Pins are keyed so, once or twice each.
+inline std::uint64_t ShortTextKeyOfRead(std::string_view text) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text.data(), 8);
+  const std::uint64_t kept = (std::uint64_t{1} << (8 * text.size())) - 1;
+  return (word & kept) | static_cast<std::uint64_t>(text.size() + 1) << 56;
 }
 
 // Tables of such keys have a power of two slots, 0 for a free one, and

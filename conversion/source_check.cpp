@@ -95,12 +95,12 @@ void SourceCheck::NetOpened(std::string_view name, std::string_view line, std::s
          Quoted(line) + " opens a net without a name; it is written with an empty name");
 }
 
-void SourceCheck::Undotted(const PinToken& pin) {
-  if (undottedLine_ != pin.number) {
+void SourceCheck::Undotted(std::string_view token, std::string_view line, std::size_t number) {
+  if (undottedLine_ != number) {
     // Once a line, at its first such token.
-    undottedLine_ = pin.number;
-    Report(SourceProblem::PinWithoutDot, pin.number,
-           Quoted(pin.token) + " in " + Quoted(pin.line) +
+    undottedLine_ = number;
+    Report(SourceProblem::PinWithoutDot, number,
+           Quoted(token) + " in " + Quoted(line) +
                " is not a pin reference (component \".\" pin); it is written as it is");
   }
 }

@@ -31,7 +31,7 @@ class SourceCheck final : public NetlistListener {
     if (pin.dot != std::string_view::npos) {
       designators_.Use({pin.token.data(), pin.dot}, pin.token, pin.number);
     } else {
-      Undotted(pin);
+      Undotted(pin.token, pin.line, pin.number);
     }
   }
   // Pin, answering the place of its designator in the register, which the
@@ -40,7 +40,7 @@ class SourceCheck final : public NetlistListener {
     if (!options_.WriteNets) return DesignatorRegister::kNone;
     if (pin.dot != std::string_view::npos)
       return designators_.UseAndFind({pin.token.data(), pin.dot}, pin.token, pin.number);
-    Undotted(pin);
+    Undotted(pin.token, pin.line, pin.number);
     return DesignatorRegister::kNone;
   }
   void PassedOver(PassedOverLine why, std::string_view line, std::size_t number) override;
@@ -52,7 +52,10 @@ class SourceCheck final : public NetlistListener {
 
  private:
   void EndPassedOverSection();
-  void Undotted(const PinToken& pin);
+  // The pin's parts by value, not the token by reference: the conversion
+  // builds the token in registers, and a reference would make it store
+  // every one for this rare call.
+  void Undotted(std::string_view token, std::string_view line, std::size_t number);
   void Report(SourceProblem problem, std::size_t number, std::string message) {
     diagnostics_.Report({problem, number, std::move(message)});
   }

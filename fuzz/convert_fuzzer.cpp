@@ -176,7 +176,8 @@ bool PadsAgree(const std::vector<std::string_view>& lines) {
     pin_token_scan::Plain(line, [&](std::string_view token, std::size_t dot) {
       const std::string_view pad = dot == std::string_view::npos ? token : token.substr(dot + 1);
       agree = agree && index.Holds(pad) == footprint.HasPad(pad) &&
-              index.Holds(Tail(pad)) == footprint.HasPad(Tail(pad));
+              index.Holds(Tail(pad)) == footprint.HasPad(Tail(pad)) &&
+              index.HoldsRead(pad) == footprint.HasPad(pad);
     });
   }
   return agree;
@@ -258,10 +259,11 @@ extern "C" const char* __asan_default_options() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view netlist(reinterpret_cast<const char*>(data), size);
-  // The lines, held one after the other in one string: they take no more
-  // room than the input, so the views stay valid.
+  // The lines, held one after the other in one string, and bytes after
+  // them that can be read, as a reader's lines have: they take no more
+  // room than the input and those bytes, so the views stay valid.
   std::string held;
-  held.reserve(size);
+  held.reserve(size + TextReader::kReadablePastLine);
   std::vector<std::string_view> lines;
   // One combination of options per input, picked by its length: the
   // fuzzer's mutations reach them all, and each input runs fast. Bit 3 also
@@ -277,6 +279,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       held.append(line);
       lines.push_back(std::string_view(held).substr(at));
     }
+    held.append(TextReader::kReadablePastLine, '.');
   }
   if (!LinesAgree(netlist, lines)) std::abort();
   for (std::size_t at = 0; at < lines.size(); ++at) {
