@@ -29,7 +29,7 @@ std::string_view TextReader::Spilt() {
 bool TextReader::Fill() {
   begin_ = 0;
   end_ = bytes_.ReadSome(buffer_.get(), capacity_);
-  Refilled();
+  crAfter_ = lfAfter_ = ctrlZAfter_ = 0;
   return end_ > 0;
 }
 
