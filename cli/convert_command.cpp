@@ -141,9 +141,7 @@ int RunConvert(const ConvertArguments& arguments, Console& console) {
   SourceDiagnostics& heard =
       arguments.quiet && !arguments.strict ? static_cast<SourceDiagnostics&>(unheard) : warnings;
   TextReader lines(source.stream ? *source.stream : sourceFile, 64 * 1024, source.name);
-  // The target is written behind the conversion: a pipe or a file takes
-  // its bytes on another processor while the next buffer is made.
-  TextWriter writer(target.bytes(), 64 * 1024, TextWriter::Writing::Behind);
+  TextWriter writer(target.bytes());
   const ConversionResult result = ConvertNetlist(lines, writer, arguments.options, chooser, heard,
                                                  library ? &*library : nullptr);
   // What a stream was given stays there, also when the conversion stopped.
