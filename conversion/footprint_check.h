@@ -99,7 +99,8 @@ class FootprintCheck final : public NetlistListener, public FootprintChooser {
 
   const std::vector<FootprintEntry>& library_;
   SourceDiagnostics& diagnostics_;
-  const ConversionOptions& options_;
+  // A copy: read for every pin, one load from here rather than two.
+  const ConversionOptions options_;
   FootprintChooser& next_;
   // The component line being asked about: it stays valid until every
   // listener has heard it, the writer among them.

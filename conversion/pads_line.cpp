@@ -4,9 +4,14 @@ namespace ferrovane::pads_line {
 
 namespace {
 
+// By pointers, with no bounds checked again: every net's name is taken so.
 std::string_view WordFrom(std::string_view line, std::size_t from) {
-  const std::size_t begin = SkipBlanks(line, from);
-  return line.substr(begin, SkipWord(line, begin) - begin);
+  const char* const end = line.data() + line.size();
+  const char* begin = line.data() + from;
+  while (begin != end && IsBlank(*begin)) ++begin;
+  const char* stop = begin;
+  while (stop != end && !IsBlank(*stop)) ++stop;
+  return {begin, static_cast<std::size_t>(stop - begin)};
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ class SourceCheck final : public NetlistListener {
   }
 
   SourceDiagnostics& diagnostics_;
-  const ConversionOptions& options_;
+  // A copy: read for every pin, one load from here rather than two.
+  const ConversionOptions options_;
   bool sawSection_ = false;  // a parts or nets section has begun
   bool sawParts_ = false;
   std::size_t undottedLine_ = 0;  // the last line with a pin token without "."
