@@ -1,13 +1,12 @@
 #pragma once
 
 // Finding the pin tokens of a pin line, twice: the plain scan states the
-// rule byte by byte, and the SSE2 scan finds each token from one load of
-// the 16 bytes it starts at: where the first blank and the first dot lie
-// among them, and where the next token starts. A pin line is most of a
-// netlist, and nearly every token is shorter than 16 bytes: the plain scan
-// takes a branch for every byte, the SSE2 scan a few for every token. The
-// fuzzer checks the two against each other, and bench/measure-kernels
-// weighs them.
+// rule byte by byte, and the SSE2 scan finds the same tokens from masks of
+// 64 bytes at a time. A pin line is most of a netlist, and the plain scan
+// mispredicts the end of every token and of every designator; the mask
+// scan's branches turn once for each 64 bytes of a line and once at its
+// end. The fuzzer checks the two against each other, and
+// bench/measure-kernels weighs them.
 // FERROVANE_PLAIN_KERNELS, or FERROVANE_PLAIN_PIN_SCAN alone, builds the
 // plain scan only.
 
@@ -80,97 +79,99 @@ FERROVANE_SCAN_INLINE void Plain(std::string_view line, Take take) {
 
 #ifdef FERROVANE_PIN_SCAN_SSE2
 
+// Lines up to this long are scanned by masks; longer ones plainly. The
+// tools write pin lines of 80 characters at most.
+inline constexpr std::size_t kMaskedLine = 256;
+
 namespace detail {
 
-// Lines up to this long are copied where bytes past them can be read, when
-// they have none; longer ones are scanned plainly. The tools write pin
-// lines of 80 characters at most.
-inline constexpr std::size_t kCopiedLine = 256;
+inline constexpr std::size_t kWords = kMaskedLine / 64 + 1;  // a word for the end mark
+
+inline __m128i Load16(const char* bytes) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+}
 
 // One bit a byte, the first byte in bit 0: which of the 16 are blanks, and
 // which are dots.
-inline unsigned Blanks(__m128i bytes) {
+inline std::uint64_t Blanks(__m128i bytes) {
   const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')));
-  return static_cast<unsigned>(_mm_movemask_epi8(blank));
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(blank));
 }
-inline unsigned Dots(__m128i bytes) {
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'))));
-}
-
-inline const char* SkipBlanks(const char* at, const char* end) {
-  while (at < end && IsBlank(*at)) ++at;
-  return at;
+inline std::uint64_t Dots(__m128i bytes) {
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'))));
 }
 
-// A token of 16 bytes or more at `at`, where the line has 16 bytes: its
-// size and its dot, found plainly. It takes nothing of the caller's, so that
-// what the caller keeps for each token stays in registers.
-struct LongToken {
-  std::size_t size;
-  std::size_t dot;
-};
-inline LongToken FindLongToken(const char* at, const char* end) {
-  const char* stop = at + 16;
-  while (stop != end && !IsBlank(*stop)) ++stop;
-  const std::size_t size = static_cast<std::size_t>(stop - at);
-  const void* const dot = std::memchr(at, '.', size);
-  return {size, dot ? static_cast<std::size_t>(static_cast<const char*>(dot) - at)
-                    : std::string_view::npos};
+// The first set bit at `from` or after; the masks end in a set bit.
+inline std::size_t NextSet(const std::uint64_t* mask, std::size_t from) {
+  std::size_t word = from / 64;
+  std::uint64_t bits = mask[word] & (~std::uint64_t{0} << (from % 64));
+  while (bits == 0) bits = mask[++word];
+  return word * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
 }
 
 }  // namespace detail
 
-// The same tokens as Plain. At each token the 16 bytes from its start are
-// loaded once: the first blank among them ends it (bytes past the line
-// count as blanks), the first dot before that is its dot, and the first
-// byte after it that is no blank starts the next. `kReadablePast` is how
-// many bytes past the line can be read, as a TextReader gives them; with
-// fewer than 15 the line is copied first, or scanned plainly when long.
+// The same tokens as Plain, found from two masks of the line, one bit a
+// byte: its blanks, with the bytes past it counted as blanks, and its dots.
+// A token starts at a byte that is no blank after one that is, ends at the
+// next blank, and has its dot at the next dot if that comes first. One loop
+// over the tokens, whose end is the one branch a line mispredicts.
+// `kReadablePast` is how many bytes past the line can be read, as a
+// TextReader gives them: each 64 bytes of the line are read whole, with no
+// branch on where the line ends in them, so with fewer than 64 the line is
+// copied first.
 template <std::size_t kReadablePast = 0, class Take>
 FERROVANE_SCAN_INLINE void Sse2(std::string_view line, Take take) {
   using namespace detail;
   const std::size_t size = line.size();
-  if constexpr (kReadablePast < 15) {
-    if (size > kCopiedLine) return Plain(line, take);
-    // Scanned where 16 bytes past it can be read, and told as views into
+  if (size > kMaskedLine) return Plain(line, take);
+  if constexpr (kReadablePast < 64) {
+    // Scanned where 64 bytes past it can be read, and told as views into
     // the line itself.
-    char padded[kCopiedLine + 16] = {};
+    char padded[kMaskedLine + 64] = {};
     // An empty view may have no data at all, which memcpy may not be given.
     if (size != 0) std::memcpy(padded, line.data(), size);
     const char* const data = line.data();
-    Sse2<16>(std::string_view(padded, size), [&](std::string_view token, std::size_t dot) {
+    Sse2<64>(std::string_view(padded, size), [&](std::string_view token, std::size_t dot) {
       take(std::string_view(data + (token.data() - padded), token.size()), dot);
     });
+    return;
   } else {
-    const char* at = line.data();
-    const char* const end = at + size;
-    // A token that starts at the line's last character is never a pin.
-    while (end - at >= 2) {
-      // Blanks before the first token, or more than fill the 16 bytes
-      // after one: rare, and passed over plainly.
-      if (IsBlank(*at)) {
-        at = SkipBlanks(at, end);
-        continue;
+    const char* const data = line.data();
+    // The words the line takes, and one for the end marks when it fills them.
+    const std::size_t words = size / 64 + 1;
+    std::uint64_t blanks[kWords + 1];
+    std::uint64_t dots[kWords + 1];
+    for (std::size_t word = 0; word < words; ++word) {
+      const char* const block = data + 64 * word;
+      const __m128i bytes[4] = {Load16(block), Load16(block + 16), Load16(block + 32),
+                                Load16(block + 48)};
+      blanks[word] = Blanks(bytes[0]) | Blanks(bytes[1]) << 16 | Blanks(bytes[2]) << 32 |
+                     Blanks(bytes[3]) << 48;
+      dots[word] =
+          Dots(bytes[0]) | Dots(bytes[1]) << 16 | Dots(bytes[2]) << 32 | Dots(bytes[3]) << 48;
+    }
+    // What lies past the line counts as blanks; a dot there comes after the
+    // end of any token, and the end marks stop the searches.
+    blanks[size / 64] |= ~std::uint64_t{0} << (size % 64);
+    blanks[words] = ~std::uint64_t{0};
+    dots[words] = ~std::uint64_t{0};
+    // A token starts at a byte that is no blank after a blank or at the
+    // line's start; one that starts at the line's last character is never
+    // a pin.
+    std::uint64_t before = 1;
+    for (std::size_t word = 0; word < words; ++word) {
+      std::uint64_t starts = ~blanks[word] & (blanks[word] << 1 | before);
+      before = blanks[word] >> 63;
+      if (word == (size - 1) / 64) starts &= ~(std::uint64_t{1} << (size - 1) % 64);
+      for (; starts != 0; starts &= starts - 1) {
+        const std::size_t begin = word * 64 + static_cast<std::size_t>(__builtin_ctzll(starts));
+        const std::size_t end = NextSet(blanks, begin);
+        const std::size_t dot = NextSet(dots, begin);
+        take(std::string_view(data + begin, end - begin),
+             dot < end ? dot - begin : std::string_view::npos);
       }
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-      const std::size_t rest = static_cast<std::size_t>(end - at);
-      // The bits from 16 up stop the search for a blank at the 16 bytes
-      // loaded, or at the end of the line. No branch turns on where the
-      // token or the line ends: they are every line's to mispredict.
-      const unsigned blanks = Blanks(bytes) | ~0u << (rest < 16 ? rest : 16);
-      const unsigned tokenSize = static_cast<unsigned>(__builtin_ctz(blanks));
-      if (tokenSize == 16) {
-        const LongToken token = FindLongToken(at, end);
-        take(std::string_view(at, token.size), token.dot);
-        at += token.size;
-        continue;
-      }
-      const unsigned dot = static_cast<unsigned>(__builtin_ctz(Dots(bytes) | 1u << 16));
-      take(std::string_view(at, tokenSize), dot < tokenSize ? dot : std::string_view::npos);
-      // On to the next byte that is no blank, or past the 16 bytes.
-      const unsigned next = ~blanks & (~0u << tokenSize);
-      at += __builtin_ctz(next | 1u << 16);
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "conversion/pin_usage.h"
 
+#include "conversion/pads_line.h"
 #include "conversion/pads_reader.h"
 
 namespace ferrovane {
@@ -15,6 +16,13 @@ void PinUsage::Pin(const PinToken& pin) {
   }
   const std::string_view used = pin.token.substr(dot + 1);
   if (seen_[place].Add(used)) pins_[place].push_back({std::string(used), pin.number});
+}
+
+void PinUsage::PinLine(std::string_view line, std::size_t number) {
+  pads_line::ForEachPinTokenAndDot<TextReader::kReadablePastLine>(
+      line, [&](std::string_view token, std::size_t dot) {
+        PinUsage::Pin({token, dot, line, number, false});
+      });
 }
 
 const std::vector<PinUse>& PinUsage::PinsOf(std::string_view designator) const {

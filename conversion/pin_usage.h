@@ -25,6 +25,8 @@ struct PinUse {
 class PinUsage final : public NetlistListener {
  public:
   void Pin(const PinToken& pin) override;
+  // Each pin heard as the scan finds it, with no call through the table.
+  void PinLine(std::string_view line, std::size_t number) override;
 
   // Empty for a designator that no pin names.
   const std::vector<PinUse>& PinsOf(std::string_view designator) const;

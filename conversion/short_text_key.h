@@ -34,9 +34,10 @@ inline std::uint64_t ShortTextKey(std::string_view text) {
     // Two overlapping halves, the second without the bytes the first has.
     word = load4(bytes) | load4(bytes + size - 4) >> (8 * (8 - size)) << 32;
   } else if (size > 0) {
-    word = byte(bytes[0]);
-    if (size > 1) word |= byte(bytes[1]) << 8;
-    if (size > 2) word |= byte(bytes[2]) << 16;
+    // The first, middle and last bytes, with no branch on the size, and
+    // those past it cleared.
+    word = (byte(bytes[0]) | byte(bytes[size / 2]) << 8 | byte(bytes[size - 1]) << 16) &
+           ((std::uint64_t{1} << (8 * size)) - 1);
   }
   return word | static_cast<std::uint64_t>(size + 1) << 56;
 }

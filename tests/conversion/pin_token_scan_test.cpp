@@ -82,7 +82,7 @@ TEST(PinTokenScan, FindsThePlainScansTokens) {
 }
 
 // Random lines of blanks, dots and letters, up to past the longest line
-// that is copied to be scanned.
+// that is scanned by masks.
 TEST(PinTokenScan, RandomLinesAgree) {
   std::mt19937 random(20261217);
   const std::string_view alphabet = "  \t..UU1";
