@@ -58,18 +58,18 @@ void FootprintCheck::End() {
     if (given == 0) continue;
     const Given& footprint = given_[given - 1];
     if (footprint.pads && !footprint.pads->Holds(token.substr(pin.dot + 1)))
-      MissingPad(footprint, token, pin.dot, pin.line);
+      MissingPad(given, token, pin.dot, pin.line);
   }
   later_.clear();
 }
 
-void FootprintCheck::MissingPad(const Given& footprint, std::string_view token, std::size_t dot,
+void FootprintCheck::MissingPad(std::uint32_t given, std::string_view token, std::size_t dot,
                                 std::size_t line) {
   const SourceProblem problem = SourceProblem::MissingPad;
   if (!diagnostics_.NeedsMessage(problem)) return diagnostics_.Report({problem, line, {}});
   diagnostics_.Report({problem, line,
                        Quoted(token) + " is a pin of " + Quoted(token.substr(0, dot)) +
-                           ", whose footprint " + Quoted(footprint.name) + " has no pad " +
+                           ", whose footprint " + Quoted(given_[given - 1].name) + " has no pad " +
                            Quoted(token.substr(dot + 1))});
 }
 

@@ -88,12 +88,13 @@ class FootprintCheck final : public NetlistListener, public FootprintChooser {
     // side: a pin costs two loads before its pad is looked up.
     const PadIndex* const pads = padsOf_[given];
     if (pads && !pads->HoldsRead(pin.token.substr(pin.dot + 1)))
-      MissingPad(given_[given - 1], pin.token, pin.dot, pin.number);
+      MissingPad(given, pin.token, pin.dot, pin.number);
   }
   // By parts, as SourceCheck::Undotted.
   void Later(std::string_view token, std::size_t dot, std::size_t line);
-  void MissingPad(const Given& footprint, std::string_view token, std::size_t dot,
-                  std::size_t line);
+  // By the footprint's place plus one, which is looked up only for the
+  // message: most missing pads are only counted.
+  void MissingPad(std::uint32_t given, std::string_view token, std::size_t dot, std::size_t line);
   // The place in given_, plus one, of a name; added when it is new.
   std::uint32_t GivenOf(std::string name);
 
