@@ -384,6 +384,42 @@ TEST(ConvertNetlist, AsksWithTheWholeLine) {
   EXPECT_EQ(chooser.partTypes, (Lines{"10k", "CONN"}));
 }
 
+// The pins of a line go into the target's buffer in one run where the
+// buffer has room for all of them, and one by one where it has not; a token
+// longer than the 16 bytes copied at once is copied whole. Every buffer
+// gives the same target, with the checks hearing the pins and without.
+TEST(ConvertNetlist, TargetBufferChangesNoByte) {
+  class Counted final : public SourceDiagnostics {
+   public:
+    void Report(const SourceDiagnostic&) override { ++reports; }
+    int reports = 0;
+  };
+  const std::string source = "*PART*\r\nU1 X\r\n*NET*\r\n*SIGNAL* N\r\nU1.1 U1.2 " +
+                             std::string(40, 'W') + ".3\tU1..4  U9.5 Z\r\n";
+  for (const bool listening : {false, true}) {
+    std::string first;
+    for (const std::size_t size : {64 * 1024, 1, 7, 20, 60}) {
+      MemorySource bytes(source);
+      TextReader reader(bytes);
+      MemorySink sink;
+      TextWriter target(sink, size);
+      test::ScriptedChooser chooser({"x"});
+      Counted counted;
+      IgnoredDiagnostics ignored;
+      SourceDiagnostics& diagnostics =
+          listening ? static_cast<SourceDiagnostics&>(counted) : ignored;
+      ConvertNetlist(reader, target, kBoth, chooser, diagnostics);
+      target.Flush();
+      if (first.empty()) first = sink.bytes();
+      EXPECT_EQ(sink.bytes(), first) << "buffer of " << size;
+      // Neither the long designator nor U9 is in a parts section.
+      EXPECT_EQ(counted.reports, listening ? 2 : 0) << "buffer of " << size;
+    }
+    EXPECT_NE(first.find("\r\n" + std::string(40, 'W') + "-3\r\nU1--4\r\nU9-5\r\n)"),
+              std::string::npos);
+  }
+}
+
 // A failure to read the source or to write the target ends the conversion
 // where it happened, as the I/O error naming the file; what was written
 // before stays written.
