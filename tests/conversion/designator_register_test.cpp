@@ -43,7 +43,10 @@ TEST(DesignatorRegister, AnswersAsAPlainMapOfDesignators) {
       ASSERT_EQ(registered.Declare(designator, line), plain.Declare(designator, line)) << line;
     } else {
       const std::string pin = designator + "." + std::to_string(line);
-      registered.Use(designator, pin, line);
+      // As a reader's line holds the pin, with bytes after it.
+      const std::string read = pin + std::string(8, ' ');
+      registered.Use(std::string_view(read).substr(0, designator.size()),
+                     std::string_view(read).substr(0, pin.size()), line);
       plain.Use(designator, pin, line);
     }
   }

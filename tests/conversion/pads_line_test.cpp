@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "conversion/designator_register.h"
+#include "platform/text_reader.h"
 #include "reference/reference_designators.h"
 #include "reference/reference_pins.h"
 
@@ -25,17 +26,21 @@ struct Written {
 
 // The pin tokens as the reader takes them, written as the writer writes
 // them, with the designator of each dotted one registered as the source
-// check does.
+// check does; the line has bytes after it that can be read, as a reader's
+// lines have.
 Written ReadPins(std::string_view line) {
   Written written;
   DesignatorRegister designators;
-  pads_line::ForEachPinToken(line, [&](std::string_view token) {
-    const std::size_t dot = token.find('.');
-    if (dot == std::string_view::npos) ++written.undotted;
-    if (dot != std::string_view::npos) designators.Use(token.substr(0, dot), token, 1);
-    for (const char c : token) written.lines += c == '.' ? '-' : c;
-    written.lines += "\r\n";
-  });
+  const std::string read = std::string(line) + std::string(TextReader::kReadablePastLine, '.');
+  pads_line::ForEachPinToken(std::string_view(read).substr(0, line.size()),
+                             [&](std::string_view token) {
+                               const std::size_t dot = token.find('.');
+                               if (dot == std::string_view::npos) ++written.undotted;
+                               if (dot != std::string_view::npos)
+                                 designators.Use(token.substr(0, dot), token, 1);
+                               for (const char c : token) written.lines += c == '.' ? '-' : c;
+                               written.lines += "\r\n";
+                             });
   for (const auto& unknown : designators.Unknowns())
     written.unknowns.emplace_back(std::string(unknown.designator), unknown.pin);
   return written;
