@@ -7,7 +7,6 @@
 #include "conversion/footprint_chooser.h"
 #include "conversion/netlist_events.h"
 #include "conversion/pads_line.h"
-#include "platform/text_reader.h"
 #include "platform/text_writer.h"
 
 namespace ferrovane {
@@ -61,11 +60,10 @@ class AutotraxWriter final : public NetlistListener {
 
 template <class Hear>
 void AutotraxWriter::WritePinLine(std::string_view line, std::size_t number, Hear hear) {
-  constexpr std::size_t kPast = TextReader::kReadablePastLine;
   const auto each = [&](auto write) {
-    pads_line::ForEachPinTokenAndDot<kPast>(line, [&](std::string_view token, std::size_t dot) {
-      hear(PinToken{token, dot, line, number, false});
-      write(token, dot);
+    pads_line::ForEachPinOfLine(line, number, [&](const PinToken& pin) {
+      hear(pin);
+      write(pin.token, pin.dot);
     });
   };
   if (!netOpen_) return each([](std::string_view, std::size_t) {});

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
+#include "conversion/netlist_events.h"
 #include "conversion/pin_token_scan.h"
+#include "platform/text_reader.h"
 
 // How a line of a PADS ASCII netlist is taken apart. Positions are byte
 // offsets; all text is 8-bit and handled byte by byte.
@@ -94,6 +96,17 @@ inline std::string_view DecalFootprint(std::string_view decal) {
 template <std::size_t kReadablePast = 0, class Take>
 FERROVANE_SCAN_INLINE void ForEachPinTokenAndDot(std::string_view line, Take take) {
   pin_token_scan::Scan<kReadablePast>(line, take);
+}
+
+// The pins of a pin line that a reader tells whole to a lone listener
+// (NetlistListener::PinLine), each as the PinToken it stands for: the
+// line's number, none repeated.
+template <class Take>
+FERROVANE_SCAN_INLINE void ForEachPinOfLine(std::string_view line, std::size_t number, Take take) {
+  ForEachPinTokenAndDot<TextReader::kReadablePastLine>(
+      line, [&](std::string_view token, std::size_t dot) {
+        take(PinToken{token, dot, line, number, false});
+      });
 }
 
 // The same tokens without their dots.

@@ -19,10 +19,7 @@ void PinUsage::Pin(const PinToken& pin) {
 }
 
 void PinUsage::PinLine(std::string_view line, std::size_t number) {
-  pads_line::ForEachPinTokenAndDot<TextReader::kReadablePastLine>(
-      line, [&](std::string_view token, std::size_t dot) {
-        PinUsage::Pin({token, dot, line, number, false});
-      });
+  pads_line::ForEachPinOfLine(line, number, [this](const PinToken& pin) { PinUsage::Pin(pin); });
 }
 
 const std::vector<PinUse>& PinUsage::PinsOf(std::string_view designator) const {
