@@ -39,11 +39,8 @@ class TextWriter final {
   // it are not looked at.
   void WriteLine(std::string_view line, char from, char to, std::size_t start = 0) {
     if (capacity_ - used_ < line.size() + kLineEnd.size()) return WriteLineFlushing(line, from, to);
-    char* const out = buffer_.get() + used_;
-    CopyShort(out, line.data(), line.size());
-    if (start < line.size()) Replace(out + start, line.size() - start, from, to);
-    std::memcpy(out + line.size(), kLineEnd.data(), kLineEnd.size());
-    used_ += line.size() + kLineEnd.size();
+    char* const buffer = buffer_.get();
+    used_ = static_cast<std::size_t>(PutCopy(buffer + used_, line, from, to, start) - buffer);
   }
 
   // WriteLine(line, from, to, start) for a line followed by enough
@@ -89,10 +86,7 @@ class TextWriter final {
       return out + line.size() + kLineEnd.size();
     }
 #endif
-    CopyShort(out, line.data(), line.size());
-    if (start < line.size()) Replace(out + start, line.size() - start, from, to);
-    std::memcpy(out + line.size(), kLineEnd.data(), kLineEnd.size());
-    return out + line.size() + kLineEnd.size();
+    return PutCopy(out, line, from, to, start);
   }
 
   void Flush();
@@ -117,6 +111,15 @@ class TextWriter final {
   static void Replace(char* text, std::size_t size, char from, char to) {
     // Every byte stored, so that the loop has no branch to mispredict.
     for (std::size_t at = 0; at < size; ++at) text[at] = text[at] == from ? to : text[at];
+  }
+
+  // The line copied at `out`, every `from` after `start` as `to`, and its
+  // line end; where the next line goes. No byte past the line is read.
+  static char* PutCopy(char* out, std::string_view line, char from, char to, std::size_t start) {
+    CopyShort(out, line.data(), line.size());
+    if (start < line.size()) Replace(out + start, line.size() - start, from, to);
+    std::memcpy(out + line.size(), kLineEnd.data(), kLineEnd.size());
+    return out + line.size() + kLineEnd.size();
   }
 
   void WriteLineFlushing(std::string_view line);
