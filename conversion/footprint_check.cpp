@@ -56,8 +56,10 @@ void FootprintCheck::End() {
     const std::uint32_t given = place < givenTo_.size() ? givenTo_[place] : 0;
     // A component that no parts section holds: the source check tells.
     if (given == 0) continue;
-    const Given& footprint = given_[given - 1];
-    if (footprint.pads && !footprint.pads->Holds(token.substr(pin.dot + 1)))
+    // The pin is held here, with no bytes after it to read: Holds, not
+    // HoldsRead.
+    const PadIndex* const pads = padsOf_[given];
+    if (pads && !pads->Holds(token.substr(pin.dot + 1)))
       MissingPad(given, token, pin.dot, pin.line);
   }
   later_.clear();
