@@ -140,7 +140,8 @@ int RunConvert(const ConvertArguments& arguments, Console& console) {
   IgnoredDiagnostics unheard;
   SourceDiagnostics& heard =
       arguments.quiet && !arguments.strict ? static_cast<SourceDiagnostics&>(unheard) : warnings;
-  TextReader lines(source.stream ? *source.stream : sourceFile, 64 * 1024, source.name);
+  TextReader lines = source.stream ? TextReader(*source.stream, 64 * 1024, source.name)
+                                   : LinesOf(sourceFile, source.name);
   TextWriter writer(target.bytes());
   const ConversionResult result = ConvertNetlist(lines, writer, arguments.options, chooser, heard,
                                                  library ? &*library : nullptr);

@@ -29,7 +29,9 @@ class SourceFile {
     if (!source.stream) file_ = File::OpenForReading(source.name);
     bytes_ = source.stream ? source.stream : &file_;
   }
-  ByteSource& bytes() { return *bytes_; }
+  TextReader Lines(const std::string& name) {
+    return file_.descriptor() < 0 ? TextReader(*bytes_, 64 * 1024, name) : LinesOf(file_, name);
+  }
   void Close() { file_.Close(); }
 
  private:
@@ -75,7 +77,7 @@ class TellingPins final : public FootprintChooser {
 
 PinUsage ReadPinsOf(const std::string& fileName) {
   File file = File::OpenForReading(fileName);
-  TextReader lines(file, 64 * 1024, fileName);
+  TextReader lines = LinesOf(file, fileName);
   PinUsage usage = ReadPinUsage(lines);
   file.Close();
   return usage;
@@ -91,7 +93,7 @@ ConversionResult ConvertInPlace(const NetlistFileConversion& conversion, Footpri
   std::exception_ptr failure;
   ConversionResult result = ConversionResult::Stopped;
   {
-    TextReader lines(source.bytes(), 64 * 1024, conversion.source.name);
+    TextReader lines = source.Lines(conversion.source.name);
     TextWriter writer(bytes);
     WritingThrough asking(writer, chooser);
     Attempt(failure, [&] {

@@ -205,20 +205,24 @@ bool PinUsageAgrees(std::string_view netlist) {
 }
 
 // The reader's lines, as read with kBuffer and as read with a buffer of a
-// few bytes, against the plain split: its scan for line ends must agree
-// wherever a line starts and however the buffer cuts it.
+// few bytes, in place and ahead, against the plain split: its scan for line
+// ends must agree wherever a line starts and however the buffer cuts it.
 bool LinesAgree(std::string_view netlist, const std::vector<std::string_view>& read) {
   const std::vector<std::string> plain = test::ReferenceLines(netlist);
   if (!std::equal(read.begin(), read.end(), plain.begin(), plain.end())) return false;
-  MemorySource bytes(netlist);
-  TextReader reader(bytes, 1 + netlist.size() % 97);
-  std::string_view line;
-  std::size_t count = 0;
-  while (reader.ReadLine(line)) {
-    if (count == plain.size() || line != plain[count]) return false;
-    ++count;
+  for (const TextReader::Reading reading :
+       {TextReader::Reading::InPlace, TextReader::Reading::Ahead}) {
+    MemorySource bytes(netlist);
+    TextReader reader(bytes, 1 + netlist.size() % 97, {}, reading);
+    std::string_view line;
+    std::size_t count = 0;
+    while (reader.ReadLine(line)) {
+      if (count == plain.size() || line != plain[count]) return false;
+      ++count;
+    }
+    if (count != plain.size()) return false;
   }
-  return count == plain.size();
+  return true;
 }
 
 // One conversion of the netlist by `combination` (bits 0 to 2 the options,

@@ -219,6 +219,16 @@ void File::Close() {
   if (FV_CLOSE(descriptor) != 0 && errno != EINTR) throw LastSystemIoError(name_);
 }
 
+bool File::IsRegular() const {
+  if (descriptor_ < 0) return false;
+#ifdef _WIN32
+  return ::GetFileType(reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor_))) == FILE_TYPE_DISK;
+#else
+  struct stat info {};
+  return ::fstat(descriptor_, &info) == 0 && S_ISREG(info.st_mode);
+#endif
+}
+
 bool File::IsTerminal() const {
   if (descriptor_ < 0) return false;
 #ifdef _WIN32

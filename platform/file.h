@@ -50,6 +50,8 @@ class File final : public ByteSource, public ByteSink {
   void Close();
 
   bool IsTerminal() const;
+  // A file on a disk, not a pipe, a device or a folder.
+  bool IsRegular() const;
   // The system's descriptor, for the platform's own calls; -1 when closed.
   int descriptor() const noexcept { return descriptor_; }
   const std::string& name() const noexcept { return name_; }

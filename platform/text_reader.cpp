@@ -3,15 +3,45 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/file.h"
 #include "platform/file_error.h"
 
 namespace ferrovane {
 
-TextReader::TextReader(ByteSource& bytes, std::size_t bufferSize, std::string name)
-    : bytes_(bytes),
-      capacity_(bufferSize < 1 ? 1 : bufferSize),
-      buffer_(std::make_unique<char[]>(capacity_ + kReadablePastLine)),
-      name_(std::move(name)) {}
+TextReader::TextReader(ByteSource& bytes, std::size_t bufferSize, std::string name, Reading reading)
+    : bytes_(bytes), capacity_(bufferSize < 1 ? 1 : bufferSize), name_(std::move(name)) {
+  if (reading == Reading::Ahead) {
+    ahead_ = std::make_unique<ReadAhead>(bytes_, capacity_, name_);
+  } else {
+    buffer_ = std::make_unique<char[]>(capacity_ + kReadablePastLine);
+  }
+}
+
+TextReader::~TextReader() = default;
+
+TextReader LinesOf(File& file, std::string name) {
+  if (file.IsRegular())
+    return TextReader(file, ReadAhead::kBufferSize, std::move(name), TextReader::Reading::Ahead);
+  return TextReader(file, 64 * 1024, std::move(name));
+}
+
+bool TextReader::ReadAheadBatch(std::string_view& line) {
+  for (;;) {
+    if (ended_) return false;
+    if (batch_ && batch_->failure) {
+      ended_ = true;
+      std::rethrow_exception(batch_->failure);
+    }
+    if (batch_ && batch_->last) {
+      ended_ = true;
+      return false;
+    }
+    batch_ = ahead_->Next(batch_);
+    aheadLine_ = batch_->lines.data();
+    aheadLines_ = aheadLine_ + batch_->lines.size();
+    if (aheadLine_ != aheadLines_) return ReadLine(line);
+  }
+}
 
 void TextReader::Spill(const char* piece, std::size_t size) {
   if (spill_.size() + size > kMaxLineLength)
@@ -27,6 +57,7 @@ std::string_view TextReader::Spilt() {
 }
 
 bool TextReader::Fill() {
+  if (refill_) refill_->Refill(buffer_);
   begin_ = 0;
   end_ = bytes_.ReadSome(buffer_.get(), capacity_);
   crAfter_ = lfAfter_ = ctrlZAfter_ = 0;

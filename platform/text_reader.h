@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/byte_stream.h"
+#include "platform/read_ahead.h"
 
 namespace ferrovane {
 
@@ -21,7 +22,16 @@ class TextReader final {
  public:
   static constexpr std::size_t kMaxLineLength = std::size_t{64} << 20;  // 64 MiB
 
-  explicit TextReader(ByteSource& bytes, std::size_t bufferSize = 64 * 1024, std::string name = {});
+  // Read ahead, the lines are read and split on a thread of the reader's
+  // own (ReadAhead), in buffers of `bufferSize` (ReadAhead::kBufferSize
+  // suits), while the caller works on those before them. Only for a source
+  // that always has its next bytes at hand, a file on disk: a pipe or a
+  // terminal would be read past what the caller asked for, and waited on.
+  enum class Reading { InPlace, Ahead };
+
+  explicit TextReader(ByteSource& bytes, std::size_t bufferSize = 64 * 1024, std::string name = {},
+                      Reading reading = Reading::InPlace);
+  ~TextReader();
   TextReader(const TextReader&) = delete;
   TextReader& operator=(const TextReader&) = delete;
 
@@ -32,6 +42,12 @@ class TextReader final {
   // Sets `line` to the next line, without its line break; answers false
   // when the input has ended. The line stays valid until the next call.
   bool ReadLine(std::string_view& line) {
+    if (ahead_) {
+      if (aheadLine_ == aheadLines_) return ReadAheadBatch(line);
+      line = *aheadLine_++;
+      ++lineNumber_;
+      return true;
+    }
     // Nearly every line lies whole in the buffer: it is taken here, and
     // the others, and the end, by ReadNextLine.
     if (!ended_ && !skipLineFeed_ && begin_ < end_) {
@@ -54,6 +70,8 @@ class TextReader final {
   std::size_t lineNumber() const { return lineNumber_; }
 
  private:
+  friend class ReadAhead;
+
   static constexpr char kCr = 13;
   static constexpr char kLf = 10;
   static constexpr char kCtrlZ = 26;
@@ -73,6 +91,8 @@ class TextReader final {
     return after - 1;
   }
   bool ReadNextLine(std::string_view& line);
+  // The first line of the next batch read ahead.
+  bool ReadAheadBatch(std::string_view& line);
   // Past the CR or LF at `stop`. A CR LF in the buffer is passed at once;
   // an LF in the next buffer's worth is looked for there.
   void PassLineEnd(const char* data, std::size_t stop) {
@@ -111,6 +131,20 @@ class TextReader final {
   std::size_t crAfter_ = 0;
   std::size_t lfAfter_ = 0;
   std::size_t ctrlZAfter_ = 0;
+
+  // Read ahead: the batch being taken, its next line and its end.
+  std::unique_ptr<ReadAhead> ahead_;
+  ReadAhead* refill_ = nullptr;  // the read ahead this reader splits for
+  const ReadAhead::Batch* batch_ = nullptr;
+  const std::string_view* aheadLine_ = nullptr;
+  const std::string_view* aheadLines_ = nullptr;
 };
+
+class File;
+
+// The lines of `file`, named `name` in errors: read ahead when it is a file
+// on a disk (File::IsRegular), and only as far as they are asked for from a
+// pipe or a device.
+TextReader LinesOf(File& file, std::string name);
 
 }  // namespace ferrovane

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -41,13 +42,19 @@ struct SplitCase {
 
 class TextReaderSplit : public testing::TestWithParam<SplitCase> {};
 
-// Every case is read with buffers of several sizes, so that a CR LF or a
-// Ctrl-Z falling on a buffer boundary is covered too.
+constexpr TextReader::Reading kReadings[] = {TextReader::Reading::InPlace,
+                                             TextReader::Reading::Ahead};
+
+// Every case is read with buffers of several sizes, in place and ahead, so
+// that a CR LF or a Ctrl-Z falling on a buffer boundary is covered too.
 TEST_P(TextReaderSplit, SplitsLines) {
-  for (std::size_t bufferSize : {1, 2, 3, 7, 64 * 1024}) {
-    MemorySource bytes(GetParam().bytes);
-    TextReader reader(bytes, bufferSize);
-    EXPECT_EQ(ReadAll(reader), GetParam().lines) << "buffer of " << bufferSize;
+  for (const TextReader::Reading reading : kReadings) {
+    for (std::size_t bufferSize : {1, 2, 3, 7, 64 * 1024}) {
+      MemorySource bytes(GetParam().bytes);
+      TextReader reader(bytes, bufferSize, {}, reading);
+      EXPECT_EQ(ReadAll(reader), GetParam().lines)
+          << "buffer of " << bufferSize << (reading == TextReader::Reading::Ahead ? ", ahead" : "");
+    }
   }
 }
 
@@ -102,7 +109,7 @@ TEST(TextReader, MatchesAPlainSplitOnRandomText) {
     std::string bytes(random() % 200, 'a');
     for (char& c : bytes) c = alphabet[random() % (round % 2 ? 6 : 8)];
     MemorySource source(bytes);
-    TextReader reader(source, 1 + random() % 40);
+    TextReader reader(source, 1 + random() % 40, {}, kReadings[round % 2]);
     ASSERT_EQ(ReadAll(reader), PlainSplit(bytes)) << round;
   }
 }
@@ -110,9 +117,11 @@ TEST(TextReader, MatchesAPlainSplitOnRandomText) {
 TEST(TextReader, LongLineIsReadWhole) {
   const std::string longLine(6 * 1024 * 1024, 'x');
   const std::string bytes = "a\r\n" + longLine + "\r\nb";
-  MemorySource source(bytes);
-  TextReader reader(source);
-  EXPECT_EQ(ReadAll(reader), (Lines{"a", longLine, "b"}));
+  for (const TextReader::Reading reading : kReadings) {
+    MemorySource source(bytes);
+    TextReader reader(source, 64 * 1024, {}, reading);
+    EXPECT_EQ(ReadAll(reader), (Lines{"a", longLine, "b"}));
+  }
 }
 
 // Bytes without a line end that never end, as /dev/zero gives them.
@@ -124,7 +133,9 @@ class EndlessSource final : public ByteSource {
   }
 };
 
-TEST(TextReader, LineWithNoEndIsRefusedAtItsNumber) {
+class TextReaderRead : public testing::TestWithParam<TextReader::Reading> {};
+
+TEST_P(TextReaderRead, LineWithNoEndIsRefusedAtItsNumber) {
   MemorySource start("a\r\nb\r\n");
   EndlessSource endless;
   // Two lines, then an endless third.
@@ -140,7 +151,7 @@ TEST(TextReader, LineWithNoEndIsRefusedAtItsNumber) {
     ByteSource& first_;
     ByteSource& second_;
   } bytes(start, endless);
-  TextReader reader(bytes, 64 * 1024, "in.net");
+  TextReader reader(bytes, 64 * 1024, "in.net", GetParam());
   std::string_view line;
   ASSERT_TRUE(reader.ReadLine(line));
   ASSERT_TRUE(reader.ReadLine(line));
@@ -153,6 +164,44 @@ TEST(TextReader, LineWithNoEndIsRefusedAtItsNumber) {
     EXPECT_STREQ(error.what(), "The line is longer than 64 MiB, which no text netlist holds");
   }
 }
+
+// A failure of the source comes where the reading met it, after every line
+// read before it.
+TEST_P(TextReaderRead, ReadFailureComesAfterTheLinesBeforeIt) {
+  class FailingSource final : public ByteSource {
+   public:
+    std::size_t ReadSome(char* buffer, std::size_t size) override {
+      if (given_ == bytes_.size()) throw IoError(io_code::kFileAccessDenied, "in.net");
+      const std::size_t count = std::min(size, bytes_.size() - given_);
+      std::memcpy(buffer, bytes_.data() + given_, count);
+      given_ += count;
+      return count;
+    }
+
+   private:
+    std::string bytes_ = "a\r\nb\r\nc";
+    std::size_t given_ = 0;
+  } bytes;
+  TextReader reader(bytes, 2, "in.net", GetParam());
+  std::string_view line;
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, "a");
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, "b");
+  EXPECT_THROW(reader.ReadLine(line), IoError) << "the last line is unfinished when it fails";
+}
+
+// A reader left before the end stops reading there, however much is left;
+// it does not wait for the source to end.
+TEST(TextReader, ReaderAheadLeftBeforeTheEndStops) {
+  EndlessSource endless;
+  TextReader reader(endless, 1024, {}, TextReader::Reading::Ahead);
+}
+
+INSTANTIATE_TEST_SUITE_P(InPlaceAndAhead, TextReaderRead, testing::ValuesIn(kReadings),
+                         [](const testing::TestParamInfo<TextReader::Reading>& reading) {
+                           return reading.param == TextReader::Reading::Ahead ? "Ahead" : "InPlace";
+                         });
 
 // A line of exactly the limit is still a line.
 TEST(TextReader, LineOfTheLimitIsRead) {

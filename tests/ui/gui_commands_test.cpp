@@ -462,9 +462,10 @@ TEST_F(GuiCommands, ReadFailurePartwayKeepsWhatWasWritten) {
 #ifndef __linux__
   GTEST_SKIP() << "a descriptor swapped under the reader needs dup2 and /proc/self/fd";
 #else
-  // U1 lies in the first buffer's worth of the source, U2 well after it, so
-  // the source is read again after U1 has been answered.
-  test::WriteBytes(source, "*PART*\nU1 74LS00\n" + std::string(200000, '\n') + "U2 74LS04\n");
+  // U1 lies in the first buffer's worth of the source, U2 well past what is
+  // read ahead of it, so the source is read again after U1 has been asked
+  // about.
+  test::WriteBytes(source, "*PART*\nU1 74LS00\n" + std::string(16 << 20, '\n') + "U2 74LS04\n");
   ModalScript script;
   script.Then(ChooseFile(source)).Then(ChooseFile(target)).Then([this](QWidget* modal) {
     // The source's descriptor now reads a folder, as a file on a vanished

@@ -1,0 +1,108 @@
+#include "platform/read_ahead.h"
+
+#include <utility>
+
+#include "platform/text_reader.h"
+
+namespace ferrovane {
+
+namespace {
+
+// Thrown where the reader is stopped between two buffers.
+struct Stopped {};
+
+}  // namespace
+
+ReadAhead::ReadAhead(ByteSource& bytes, std::size_t bufferSize, const std::string& name)
+    : bufferSize_(bufferSize < 1 ? 1 : bufferSize),
+      lines_(std::make_unique<TextReader>(bytes, bufferSize_, name)) {
+  lines_->refill_ = this;
+  // The batch being filled holds no buffer: the reader has it. The first
+  // is the reader's own.
+  for (Batch& batch : batches_) {
+    // Zeroed, so that what a scanner reads past the last line is defined.
+    if (&batch != &batches_.front())
+      batch.bytes = std::make_unique<char[]>(bufferSize_ + TextReader::kReadablePastLine);
+    free_.push_back(&batch);
+  }
+  thread_ = std::thread([this] { Run(); });
+}
+
+ReadAhead::~ReadAhead() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+const ReadAhead::Batch* ReadAhead::Next(const Batch* done) {
+  std::unique_lock lock(mutex_);
+  if (done) free_.push_back(const_cast<Batch*>(done));
+  changed_.notify_all();
+  changed_.wait(lock, [this] { return !split_.empty(); });
+  Batch* const next = split_.front();
+  split_.pop_front();
+  return next;
+}
+
+ReadAhead::Batch* ReadAhead::TakeFree() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return stopping_ || !free_.empty(); });
+  if (stopping_) throw Stopped();
+  Batch* const batch = free_.front();
+  free_.pop_front();
+  batch->spilt.clear();
+  batch->lines.clear();
+  return batch;
+}
+
+void ReadAhead::Publish(Batch* batch) {
+  {
+    const std::lock_guard lock(mutex_);
+    split_.push_back(batch);
+  }
+  changed_.notify_all();
+}
+
+void ReadAhead::Refill(std::unique_ptr<char[]>& buffer) {
+  Batch* const next = TakeFree();
+  filling_->bytes = std::move(buffer);
+  buffer = std::move(next->bytes);
+  Publish(std::exchange(filling_, next));
+}
+
+void ReadAhead::Run() {
+  try {
+    filling_ = TakeFree();
+    try {
+      Split();
+    } catch (const Stopped&) {
+      throw;
+    } catch (...) {
+      filling_->failure = std::current_exception();
+    }
+    filling_->last = true;
+    Publish(filling_);
+  } catch (const Stopped&) {
+  }
+}
+
+void ReadAhead::Split() {
+  std::string_view line;
+  while (lines_->ReadLine(line)) {
+    const char* const bytes = lines_->buffer_.get();
+    // The reader's buffer is the batch's while it splits; a line begun in
+    // the buffer before was spilt into the reader's own string, which the
+    // next line reuses.
+    if (line.data() < bytes || line.data() >= bytes + bufferSize_) {
+      filling_->spilt.assign(line);
+      filling_->spilt.append(TextReader::kReadablePastLine, ' ');
+      line = std::string_view(filling_->spilt.data(), line.size());
+    }
+    filling_->lines.push_back(line);
+  }
+}
+
+}  // namespace ferrovane
