@@ -142,7 +142,7 @@ int RunConvert(const ConvertArguments& arguments, Console& console) {
       arguments.quiet && !arguments.strict ? static_cast<SourceDiagnostics&>(unheard) : warnings;
   TextReader lines = source.stream ? TextReader(*source.stream, 64 * 1024, source.name)
                                    : LinesOf(sourceFile, source.name);
-  TextWriter writer(target.bytes());
+  TextWriter writer(target.bytes(), TextWriter::kBehindBufferSize, TextWriter::Writing::Behind);
   const ConversionResult result = ConvertNetlist(lines, writer, arguments.options, chooser, heard,
                                                  library ? &*library : nullptr);
   // What a stream was given stays there, also when the conversion stopped.

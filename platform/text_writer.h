@@ -16,12 +16,24 @@ namespace ferrovane {
 // Writes lines ending in CR LF, buffered. Flush hands what is buffered to the
 // sink; whoever owns the file calls it before closing, since a destructor
 // cannot report a failure.
+//
+// Written behind, a buffer that is full goes to the sink on a thread of the
+// writer's own while the next one is filled: the lines are made and the
+// bytes copied to the file or pipe at the same time, each on a processor of
+// its own. A failure of the sink is then raised where the next buffer is
+// handed on, or by Flush, which returns once everything is written.
 class TextWriter final {
  public:
   // Every line written ends in CR LF.
   static constexpr std::string_view kLineEnd = "\r\n";
 
-  explicit TextWriter(ByteSink& bytes, std::size_t bufferSize = 64 * 1024);
+  enum class Writing { InPlace, Behind };
+  // Written behind, buffers of a MiB: each hand-over wakes the thread, which
+  // costs more than a buffer of 64 KiB takes to write.
+  static constexpr std::size_t kBehindBufferSize = std::size_t{1} << 20;
+  explicit TextWriter(ByteSink& bytes, std::size_t bufferSize = 64 * 1024,
+                      Writing writing = Writing::InPlace);
+  ~TextWriter();
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
@@ -57,7 +69,7 @@ class TextWriter final {
   // keeping the place itself, and hands back where they end with Commit.
   char* Reserve(std::size_t size) {
     if (capacity_ - used_ < size) {
-      Flush();
+      HandOn();
       if (capacity_ < size) return nullptr;
     }
     return buffer_.get() + used_;
@@ -124,11 +136,16 @@ class TextWriter final {
 
   void WriteLineFlushing(std::string_view line);
   void WriteLineFlushing(std::string_view line, char from, char to);
+  // What is buffered goes to the sink, or to the thread that writes behind.
+  void HandOn();
+
+  class Behind;
 
   ByteSink& bytes_;
   std::size_t capacity_;
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
+  std::unique_ptr<Behind> behind_;  // when written behind
 };
 
 }  // namespace ferrovane
