@@ -39,28 +39,12 @@ ReadAhead::~ReadAhead() {
 
 const ReadAhead::Batch* ReadAhead::Next(const Batch* done) {
   std::unique_lock lock(mutex_);
-  if (done) Leave(const_cast<Batch*>(done));
+  if (done) free_.push_back(const_cast<Batch*>(done));
+  changed_.notify_all();
   changed_.wait(lock, [this] { return !split_.empty(); });
   Batch* const next = split_.front();
   split_.pop_front();
-  next->holders = 1;
   return next;
-}
-
-void ReadAhead::Hold(const Batch* batch) {
-  const std::lock_guard lock(mutex_);
-  ++const_cast<Batch*>(batch)->holders;
-}
-
-void ReadAhead::Release(const Batch* batch) {
-  const std::lock_guard lock(mutex_);
-  Leave(const_cast<Batch*>(batch));
-}
-
-void ReadAhead::Leave(Batch* batch) {
-  if (--batch->holders != 0) return;
-  free_.push_back(batch);
-  changed_.notify_all();
 }
 
 ReadAhead::Batch* ReadAhead::TakeFree() {
@@ -110,12 +94,12 @@ void ReadAhead::Split() {
   while (lines_->ReadLine(line)) {
     const char* const bytes = lines_->buffer_.get();
     // The reader's buffer is the batch's while it splits; a line begun in
-    // the buffer before, or ended by the end of the data, was spilt into the
-    // reader's own string, which the next line reuses.
+    // the buffer before was spilt into the reader's own string, which the
+    // next line reuses.
     if (line.data() < bytes || line.data() >= bytes + bufferSize_) {
-      std::string& spilt = filling_->spilt.emplace_back(line);
-      spilt.append(TextReader::kReadablePastLine, ' ');
-      line = std::string_view(spilt.data(), line.size());
+      filling_->spilt.assign(line);
+      filling_->spilt.append(TextReader::kReadablePastLine, ' ');
+      line = std::string_view(filling_->spilt.data(), line.size());
     }
     filling_->lines.push_back(line);
   }

@@ -29,19 +29,17 @@ class ReadAhead {
   // Buffers of a MiB: the threads meet a hundred times for a netlist of
   // a hundred MiB, each time costing more than a buffer's lines.
   static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
-  // One being split, one being read, and the rest for those that Hold.
-  static constexpr std::size_t kBatches = 6;
+  static constexpr std::size_t kBatches = 4;
 
   // The lines found in one buffer's worth, which lie in `bytes`, or in
   // `spilt` for the one that began in the last buffer. A failure of
   // reading comes after the lines read before it; the last batch says so.
   struct Batch {
     std::unique_ptr<char[]> bytes;
-    std::deque<std::string> spilt;
+    std::string spilt;
     std::vector<std::string_view> lines;
     bool last = false;
     std::exception_ptr failure;
-    int holders = 0;  // the reader, and whoever else Hold made one
   };
 
   // Splits `bytes` as a reader in place does, with buffers of
@@ -55,10 +53,6 @@ class ReadAhead {
   // Hands `done` back (null for none), and answers the next batch once it
   // is split.
   const Batch* Next(const Batch* done);
-  // Keeps a batch from being split into again until a Release for each
-  // Hold, from any thread: its lines stay valid that long.
-  void Hold(const Batch* batch);
-  void Release(const Batch* batch);
 
   // The splitting reader's buffer, full of the batch's lines, goes with
   // them, and the next batch's buffer takes its place; the reader then
@@ -69,8 +63,6 @@ class ReadAhead {
   void Run();
   void Split();
   Batch* TakeFree();
-  // One holder of the batch less; the last frees it. With mutex_ held.
-  void Leave(Batch* batch);
   void Publish(Batch* batch);
 
   std::size_t bufferSize_;

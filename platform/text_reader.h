@@ -69,18 +69,6 @@ class TextReader final {
   // the first. Warnings and errors about the text name it.
   std::size_t lineNumber() const { return lineNumber_; }
 
-  // Read ahead, the lines given can be kept valid past the next ReadLine,
-  // for another thread to work on: the buffer the last line lies in, the
-  // same for every line of it (null in place, where a line is valid only
-  // until the next), is held until it is released, from any thread, before
-  // the reader goes.
-  bool readsAhead() const { return ahead_ != nullptr; }
-  const void* linesBuffer() const { return batch_; }
-  void HoldLines(const void* buffer) { ahead_->Hold(static_cast<const ReadAhead::Batch*>(buffer)); }
-  void ReleaseLines(const void* buffer) {
-    ahead_->Release(static_cast<const ReadAhead::Batch*>(buffer));
-  }
-
  private:
   friend class ReadAhead;
 
