@@ -53,7 +53,12 @@ ReadAhead::Batch* ReadAhead::TakeFree() {
   if (stopping_) throw Stopped();
   Batch* const batch = free_.front();
   free_.pop_front();
-  batch->spilt.clear();
+  // A long line's string is let go with it, not kept for the next.
+  if (batch->spilt.capacity() > bufferSize_) {
+    std::string().swap(batch->spilt);
+  } else {
+    batch->spilt.clear();
+  }
   batch->lines.clear();
   return batch;
 }
@@ -94,11 +99,12 @@ void ReadAhead::Split() {
   while (lines_->ReadLine(line)) {
     const char* const bytes = lines_->buffer_.get();
     // The reader's buffer is the batch's while it splits; a line begun in
-    // the buffer before was spilt into the reader's own string, which the
-    // next line reuses.
+    // the buffer before, or ended by the end of the data, was spilt into
+    // the reader's own string.
     if (line.data() < bytes || line.data() >= bytes + bufferSize_) {
-      filling_->spilt.assign(line);
-      filling_->spilt.append(TextReader::kReadablePastLine, ' ');
+      // It goes with the batch, its readable bytes too, and the reader
+      // takes the batch's string in its place: a long line is not copied.
+      filling_->spilt.swap(lines_->spill_);
       line = std::string_view(filling_->spilt.data(), line.size());
     }
     filling_->lines.push_back(line);
