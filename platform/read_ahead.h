@@ -32,8 +32,10 @@ class ReadAhead {
   static constexpr std::size_t kBatches = 4;
 
   // The lines found in one buffer's worth, which lie in `bytes`, or in
-  // `spilt` for the one that began in the last buffer. A failure of
-  // reading comes after the lines read before it; the last batch says so.
+  // `spilt` for the one that began in the buffer before or was ended by the
+  // end of the data: there is at most one such, as the reader reads the
+  // next buffer's worth before it finishes either. A failure of reading
+  // comes after the lines read before it; the last batch says so.
   struct Batch {
     std::unique_ptr<char[]> bytes;
     std::string spilt;
