@@ -236,10 +236,15 @@ std::string Convert(std::string_view netlist, std::size_t lines, int combination
   // Buffers of a page at most: larger ones cost more to allocate under the
   // sanitizers than the whole conversion.
   const bool small = (combination & 8) != 0;
+  // Every other length read ahead and written behind, on threads of their
+  // own, as ferrovane-cli converts a file.
+  const bool threads = (netlist.size() / 16) % 2 != 0;
   MemorySource bytes(netlist);
-  TextReader source(bytes, small ? 1 + netlist.size() % 64 : kBuffer);
+  TextReader source(bytes, small ? 1 + netlist.size() % 64 : kBuffer, {},
+                    threads ? TextReader::Reading::Ahead : TextReader::Reading::InPlace);
   MemorySink sink;
-  TextWriter target(sink, small ? 1 + netlist.size() % 128 : kBuffer);
+  TextWriter target(sink, small ? 1 + netlist.size() % 128 : kBuffer,
+                    threads ? TextWriter::Writing::Behind : TextWriter::Writing::InPlace);
   FuzzChooser chooser(netlist);
   CheckedDiagnostics diagnostics(lines);
   IgnoredDiagnostics ignored;
