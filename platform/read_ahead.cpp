@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "platform/text_reader.h"
-
 namespace ferrovane {
 
 namespace {
@@ -13,16 +11,15 @@ struct Stopped {};
 
 }  // namespace
 
-ReadAhead::ReadAhead(ByteSource& bytes, std::size_t bufferSize, const std::string& name)
-    : bufferSize_(bufferSize < 1 ? 1 : bufferSize),
-      lines_(std::make_unique<TextReader>(bytes, bufferSize_, name)) {
-  lines_->refill_ = this;
-  // The batch being filled holds no buffer: the reader has it. The first
-  // is the reader's own.
+ReadAhead::ReadAhead(ByteSource& bytes, std::size_t bufferSize, std::string name)
+    : bufferSize_(bufferSize < 1 ? 1 : bufferSize), lines_(bytes, bufferSize_, std::move(name)) {
+  lines_.ExchangeBuffersWith(this);
+  // The batch being filled holds no buffer: the splitter has it. The
+  // first is the splitter's own.
   for (Batch& batch : batches_) {
     // Zeroed, so that what a scanner reads past the last line is defined.
     if (&batch != &batches_.front())
-      batch.bytes = std::make_unique<char[]>(bufferSize_ + TextReader::kReadablePastLine);
+      batch.bytes = std::make_unique<char[]>(bufferSize_ + LineSplitter::kReadablePastLine);
     free_.push_back(&batch);
   }
   thread_ = std::thread([this] { Run(); });
@@ -71,7 +68,7 @@ void ReadAhead::Publish(Batch* batch) {
   changed_.notify_all();
 }
 
-void ReadAhead::Refill(std::unique_ptr<char[]>& buffer) {
+void ReadAhead::Exchange(std::unique_ptr<char[]>& buffer) {
   Batch* const next = TakeFree();
   filling_->bytes = std::move(buffer);
   buffer = std::move(next->bytes);
@@ -96,15 +93,13 @@ void ReadAhead::Run() {
 
 void ReadAhead::Split() {
   std::string_view line;
-  while (lines_->ReadLine(line)) {
-    const char* const bytes = lines_->buffer_.get();
-    // The reader's buffer is the batch's while it splits; a line begun in
-    // the buffer before, or ended by the end of the data, was spilt into
-    // the reader's own string.
-    if (line.data() < bytes || line.data() >= bytes + bufferSize_) {
-      // It goes with the batch, its readable bytes too, and the reader
-      // takes the batch's string in its place: a long line is not copied.
-      filling_->spilt.swap(lines_->spill_);
+  while (lines_.ReadLine(line)) {
+    // The splitter's buffer is the batch's while it splits. A line spilt
+    // into the splitter's own string goes with the batch, its readable
+    // bytes too, and the splitter takes the batch's string in its place: a
+    // long line is not copied.
+    if (!lines_.InBuffer(line.data())) {
+      lines_.SwapSpilt(filling_->spilt);
       line = std::string_view(filling_->spilt.data(), line.size());
     }
     filling_->lines.push_back(line);

@@ -13,10 +13,9 @@
 #include <vector>
 
 #include "platform/byte_stream.h"
+#include "platform/line_splitter.h"
 
 namespace ferrovane {
-
-class TextReader;
 
 // Lines split on a thread of their own while the last ones are taken: the
 // file is read and its lines found on one processor while the reader's
@@ -24,7 +23,7 @@ class TextReader;
 // each batch brings in turn, so no byte is copied and the two threads meet
 // once a buffer, not once a line. A few batches take turns: memory stays
 // bounded by them and the longest line, however long the source.
-class ReadAhead {
+class ReadAhead final : private BufferExchange {
  public:
   // Buffers of a MiB: the threads meet a hundred times for a netlist of
   // a hundred MiB, each time costing more than a buffer's lines.
@@ -46,29 +45,28 @@ class ReadAhead {
 
   // Splits `bytes` as a reader in place does, with buffers of
   // `bufferSize`, and names it `name`.
-  ReadAhead(ByteSource& bytes, std::size_t bufferSize, const std::string& name);
+  ReadAhead(ByteSource& bytes, std::size_t bufferSize, std::string name);
   ReadAhead(const ReadAhead&) = delete;
   ReadAhead& operator=(const ReadAhead&) = delete;
   // Stops the thread where it stands; what it had not read is left unread.
-  ~ReadAhead();
+  ~ReadAhead() override;
 
   // Hands `done` back (null for none), and answers the next batch once it
   // is split.
   const Batch* Next(const Batch* done);
 
-  // The splitting reader's buffer, full of the batch's lines, goes with
-  // them, and the next batch's buffer takes its place; the reader then
-  // reads the next buffer's worth into it.
-  void Refill(std::unique_ptr<char[]>& buffer);
-
  private:
+  // The splitter's buffer, full of the batch's lines, goes with them, and
+  // the next batch's buffer takes its place; the splitter then reads the
+  // next buffer's worth into it.
+  void Exchange(std::unique_ptr<char[]>& buffer) override;
   void Run();
   void Split();
   Batch* TakeFree();
   void Publish(Batch* batch);
 
   std::size_t bufferSize_;
-  std::unique_ptr<TextReader> lines_;
+  LineSplitter lines_;
   std::array<Batch, kBatches> batches_;
   Batch* filling_ = nullptr;
   std::mutex mutex_;
