@@ -10,7 +10,10 @@ namespace ferrovane {
 LineSplitter::LineSplitter(ByteSource& bytes, std::size_t bufferSize, std::string name)
     : bytes_(bytes),
       capacity_(bufferSize < 1 ? 1 : bufferSize),
-      buffer_(std::make_unique<char[]>(capacity_ + kReadablePastLine)),
+      // Not zeroed: a page of it is first touched where the data is read
+      // into it, which costs a fault, and the bytes past the data are
+      // zeroed after each read.
+      buffer_(new char[capacity_ + kReadablePastLine]),
       name_(std::move(name)) {}
 
 void LineSplitter::Spill(const char* piece, std::size_t size) {
@@ -30,6 +33,8 @@ bool LineSplitter::Fill() {
   if (exchange_) exchange_->Exchange(buffer_);
   begin_ = 0;
   end_ = bytes_.ReadSome(buffer_.get(), capacity_);
+  // What a scanner reads past the last line is defined.
+  std::memset(buffer_.get() + end_, 0, kReadablePastLine);
   crAfter_ = lfAfter_ = ctrlZAfter_ = 0;
   return end_ > 0;
 }

@@ -17,9 +17,9 @@ ReadAhead::ReadAhead(ByteSource& bytes, std::size_t bufferSize, std::string name
   // The batch being filled holds no buffer: the splitter has it. The
   // first is the splitter's own.
   for (Batch& batch : batches_) {
-    // Zeroed, so that what a scanner reads past the last line is defined.
+    // The splitter reads into it, and zeroes the bytes past what it read.
     if (&batch != &batches_.front())
-      batch.bytes = std::make_unique<char[]>(bufferSize_ + LineSplitter::kReadablePastLine);
+      batch.bytes.reset(new char[bufferSize_ + LineSplitter::kReadablePastLine]);
     free_.push_back(&batch);
   }
   thread_ = std::thread([this] { Run(); });
