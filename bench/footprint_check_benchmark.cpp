@@ -3,6 +3,7 @@
 // footprints chosen against a library, each beside the conversion itself.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "conversion/pin_usage.h"
 #include "library/footprint_entry.h"
 #include "platform/byte_stream.h"
+#include "platform/file.h"
+#include "platform/text_reader.h"
 
 namespace ferrovane {
 namespace {
@@ -80,6 +83,30 @@ void BM_ReadPinUsage(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Netlist().size()));
 }
 BENCHMARK(BM_ReadPinUsage)->Unit(benchmark::kMillisecond);
+
+// The same read as the desktop program makes it, from a file on disk: read
+// ahead (LinesOf), or in place, as before.
+void ReadPinUsageOfFile(benchmark::State& state, bool ahead) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "ferrovane-pin-usage-benchmark.net").string();
+  {
+    File file = File::CreateForWriting(path);
+    file.WriteAll(Netlist().data(), Netlist().size());
+    file.Close();
+  }
+  for (auto _ : state) {
+    File file = File::OpenForReading(path);
+    TextReader source = ahead ? LinesOf(file, path) : TextReader(file, 64 * 1024, path);
+    const PinUsage usage = ReadPinUsage(source);
+    benchmark::DoNotOptimize(usage.designators());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Netlist().size()));
+  std::filesystem::remove(path);
+}
+void BM_ReadPinUsageOfFileAhead(benchmark::State& state) { ReadPinUsageOfFile(state, true); }
+BENCHMARK(BM_ReadPinUsageOfFileAhead)->Unit(benchmark::kMillisecond);
+void BM_ReadPinUsageOfFileInPlace(benchmark::State& state) { ReadPinUsageOfFile(state, false); }
+BENCHMARK(BM_ReadPinUsageOfFileInPlace)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ferrovane
