@@ -13,6 +13,7 @@
 #include "platform/file.h"
 #include "platform/interrupt_cleanup.h"
 #include "platform/io_error.h"
+#include "platform/processors.h"
 #include "platform/replacing_file.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
@@ -142,7 +143,10 @@ int RunConvert(const ConvertArguments& arguments, Console& console) {
       arguments.quiet && !arguments.strict ? static_cast<SourceDiagnostics&>(unheard) : warnings;
   TextReader lines = source.stream ? TextReader(*source.stream, 64 * 1024, source.name)
                                    : LinesOf(sourceFile, source.name);
-  TextWriter writer(target.bytes(), TextWriter::kBehindBufferSize, TextWriter::Writing::Behind);
+  TextWriter writer =
+      HelpersHaveProcessors()
+          ? TextWriter(target.bytes(), TextWriter::kBehindBufferSize, TextWriter::Writing::Behind)
+          : TextWriter(target.bytes());
   const ConversionResult result = ConvertNetlist(lines, writer, arguments.options, chooser, heard,
                                                  library ? &*library : nullptr);
   // What a stream was given stays there, also when the conversion stopped.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/file.h"
+#include "platform/processors.h"
 
 namespace ferrovane {
 
@@ -19,7 +20,7 @@ TextReader::TextReader(ByteSource& bytes, std::size_t bufferSize, std::string na
 TextReader::~TextReader() = default;
 
 TextReader LinesOf(File& file, std::string name) {
-  if (file.IsRegular())
+  if (file.IsRegular() && HelpersHaveProcessors())
     return TextReader(file, ReadAhead::kBufferSize, std::move(name), TextReader::Reading::Ahead);
   return TextReader(file, 64 * 1024, std::move(name));
 }

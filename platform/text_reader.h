@@ -54,6 +54,8 @@ class TextReader final {
   // the first. Warnings and errors about the text name it.
   std::size_t lineNumber() const { return ahead_ ? lineNumber_ : inPlace_->lineNumber(); }
 
+  bool readsAhead() const { return ahead_ != nullptr; }
+
  private:
   // The first line of the next batch read ahead.
   bool ReadAheadBatch(std::string_view& line);
@@ -71,7 +73,8 @@ class TextReader final {
 class File;
 
 // The lines of `file`, named `name` in errors: read ahead when it is a file
-// on a disk (File::IsRegular), and only as far as they are asked for from a
+// on a disk (File::IsRegular) and there are processors for it
+// (HelpersHaveProcessors), and only as far as they are asked for from a
 // pipe or a device.
 TextReader LinesOf(File& file, std::string name);
 

@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include "platform/byte_stream.h"
 #include "platform/file.h"
 #include "platform/io_error.h"
+#include "platform/processors.h"
 #include "support/case_name.h"
 #include "support/test_files.h"
 
@@ -211,6 +216,36 @@ TEST(TextReader, LineOfTheLimitIsRead) {
   std::string_view line;
   ASSERT_TRUE(reader.ReadLine(line));
   EXPECT_EQ(line.size(), TextReader::kMaxLineLength);
+}
+
+// A file on disk is read ahead only where there are processors for the
+// reading thread; a pipe never is. Either way its lines are the same.
+TEST(TextReader, FileIsReadAheadWithProcessorsForIt) {
+  test::TempDir dir;
+  const auto path = dir.File("in.net");
+  test::WriteBytes(path, "*PART*\r\nU1 7400\n");
+  File file = File::OpenForReading(path);
+  EXPECT_TRUE(file.IsRegular());
+  TextReader reader = LinesOf(file, path);
+  EXPECT_EQ(reader.readsAhead(), ProcessorsToRunOn() >= kProcessorsForHelpers);
+  EXPECT_EQ(ReadAll(reader), (Lines{"*PART*", "U1 7400"}));
+#ifdef __linux__
+  // One processor to run on, as taskset -c 0 gives.
+  cpu_set_t all;
+  ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (!CPU_ISSET(cpu, &all)) continue;
+    CPU_SET(cpu, &one);
+    break;
+  }
+  ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+  EXPECT_EQ(ProcessorsToRunOn(), 1u);
+  File again = File::OpenForReading(path);
+  EXPECT_FALSE(LinesOf(again, path).readsAhead());
+  ASSERT_EQ(::sched_setaffinity(0, sizeof all, &all), 0);
+#endif
 }
 
 TEST(TextReader, ReadsAFileAndNamesItInErrors) {
