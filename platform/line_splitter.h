@@ -50,6 +50,7 @@ class LineSplitter final {
   }
 
   std::size_t lineNumber() const { return lineNumber_; }
+  std::size_t bufferSize() const { return capacity_; }
 
   // For a read ahead: the buffer is exchanged before each buffer's worth is
   // read; whether a line lies in the buffer, and not in the splitter's own

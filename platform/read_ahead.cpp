@@ -12,14 +12,14 @@ struct Stopped {};
 }  // namespace
 
 ReadAhead::ReadAhead(ByteSource& bytes, std::size_t bufferSize, std::string name)
-    : bufferSize_(bufferSize < 1 ? 1 : bufferSize), lines_(bytes, bufferSize_, std::move(name)) {
+    : lines_(bytes, bufferSize, std::move(name)) {
   lines_.ExchangeBuffersWith(this);
   // The batch being filled holds no buffer: the splitter has it. The
   // first is the splitter's own.
   for (Batch& batch : batches_) {
     // The splitter reads into it, and zeroes the bytes past what it read.
     if (&batch != &batches_.front())
-      batch.bytes.reset(new char[bufferSize_ + LineSplitter::kReadablePastLine]);
+      batch.bytes.reset(new char[lines_.bufferSize() + LineSplitter::kReadablePastLine]);
     free_.push_back(&batch);
   }
   thread_ = std::thread([this] { Run(); });
@@ -51,7 +51,7 @@ ReadAhead::Batch* ReadAhead::TakeFree() {
   Batch* const batch = free_.front();
   free_.pop_front();
   // A long line's string is let go with it, not kept for the next.
-  if (batch->spilt.capacity() > bufferSize_) {
+  if (batch->spilt.capacity() > lines_.bufferSize()) {
     std::string().swap(batch->spilt);
   } else {
     batch->spilt.clear();

@@ -19,7 +19,7 @@ namespace ferrovane {
 
 // Lines split on a thread of their own while the last ones are taken: the
 // file is read and its lines found on one processor while the reader's
-// caller works on another. A reader in place splits them into buffers that
+// caller works on another. A line splitter splits them into buffers that
 // each batch brings in turn, so no byte is copied and the two threads meet
 // once a buffer, not once a line. A few batches take turns: memory stays
 // bounded by them and the longest line, however long the source.
@@ -32,7 +32,7 @@ class ReadAhead final : private BufferExchange {
 
   // The lines found in one buffer's worth, which lie in `bytes`, or in
   // `spilt` for the one that began in the buffer before or was ended by the
-  // end of the data: there is at most one such, as the reader reads the
+  // end of the data: there is at most one such, as the splitter reads the
   // next buffer's worth before it finishes either. A failure of reading
   // comes after the lines read before it; the last batch says so.
   struct Batch {
@@ -43,7 +43,7 @@ class ReadAhead final : private BufferExchange {
     std::exception_ptr failure;
   };
 
-  // Splits `bytes` as a reader in place does, with buffers of
+  // Splits `bytes` as a text reader in place does, with buffers of
   // `bufferSize`, and names it `name`.
   ReadAhead(ByteSource& bytes, std::size_t bufferSize, std::string name);
   ReadAhead(const ReadAhead&) = delete;
@@ -65,7 +65,6 @@ class ReadAhead final : private BufferExchange {
   Batch* TakeFree();
   void Publish(Batch* batch);
 
-  std::size_t bufferSize_;
   LineSplitter lines_;
   std::array<Batch, kBatches> batches_;
   Batch* filling_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -17,6 +16,7 @@
 #include "platform/io_error.h"
 #include "platform/processors.h"
 #include "support/case_name.h"
+#include "support/failing_device.h"
 #include "support/test_files.h"
 
 namespace ferrovane {
@@ -173,20 +173,7 @@ TEST_P(TextReaderRead, LineWithNoEndIsRefusedAtItsNumber) {
 // A failure of the source comes where the reading met it, after every line
 // read before it.
 TEST_P(TextReaderRead, ReadFailureComesAfterTheLinesBeforeIt) {
-  class FailingSource final : public ByteSource {
-   public:
-    std::size_t ReadSome(char* buffer, std::size_t size) override {
-      if (given_ == bytes_.size()) throw IoError(io_code::kFileAccessDenied, "in.net");
-      const std::size_t count = std::min(size, bytes_.size() - given_);
-      std::memcpy(buffer, bytes_.data() + given_, count);
-      given_ += count;
-      return count;
-    }
-
-   private:
-    std::string bytes_ = "a\r\nb\r\nc";
-    std::size_t given_ = 0;
-  } bytes;
+  test::FailingSource bytes("a\r\nb\r\nc", "in.net");
   TextReader reader(bytes, 2, "in.net", GetParam());
   std::string_view line;
   ASSERT_TRUE(reader.ReadLine(line));
@@ -219,7 +206,7 @@ TEST(TextReader, LineOfTheLimitIsRead) {
 }
 
 // A file on disk is read ahead only where there are processors for the
-// reading thread; a pipe never is. Either way its lines are the same.
+// reading thread; either way its lines are the same.
 TEST(TextReader, FileIsReadAheadWithProcessorsForIt) {
   test::TempDir dir;
   const auto path = dir.File("in.net");
