@@ -96,7 +96,8 @@ void ReadPinUsageOfFile(benchmark::State& state, bool ahead) {
   }
   for (auto _ : state) {
     File file = File::OpenForReading(path);
-    TextReader source = ahead ? LinesOf(file, path) : TextReader(file, 64 * 1024, path);
+    TextReader source =
+        ahead ? LinesOf(file, path) : TextReader(file, TextReader::kInPlaceBufferSize, path);
     const PinUsage usage = ReadPinUsage(source);
     benchmark::DoNotOptimize(usage.designators());
   }

@@ -141,8 +141,9 @@ int RunConvert(const ConvertArguments& arguments, Console& console) {
   IgnoredDiagnostics unheard;
   SourceDiagnostics& heard =
       arguments.quiet && !arguments.strict ? static_cast<SourceDiagnostics&>(unheard) : warnings;
-  TextReader lines = source.stream ? TextReader(*source.stream, 64 * 1024, source.name)
-                                   : LinesOf(sourceFile, source.name);
+  TextReader lines = source.stream
+                         ? TextReader(*source.stream, TextReader::kInPlaceBufferSize, source.name)
+                         : LinesOf(sourceFile, source.name);
   TextWriter writer =
       HelpersHaveProcessors()
           ? TextWriter(target.bytes(), TextWriter::kBehindBufferSize, TextWriter::Writing::Behind)

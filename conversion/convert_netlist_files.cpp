@@ -30,7 +30,8 @@ class SourceFile {
     bytes_ = source.stream ? source.stream : &file_;
   }
   TextReader Lines(const std::string& name) {
-    return file_.descriptor() < 0 ? TextReader(*bytes_, 64 * 1024, name) : LinesOf(file_, name);
+    return file_.descriptor() < 0 ? TextReader(*bytes_, TextReader::kInPlaceBufferSize, name)
+                                  : LinesOf(file_, name);
   }
   void Close() { file_.Close(); }
 

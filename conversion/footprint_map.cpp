@@ -32,7 +32,7 @@ FootprintMap FootprintMap::Read(const std::string& fileName) {
 }
 
 FootprintMap FootprintMap::Parse(ByteSource& bytes, const std::string& fileName) {
-  TextReader lines(bytes, 64 * 1024, fileName);
+  TextReader lines(bytes, TextReader::kInPlaceBufferSize, fileName);
   FootprintMap map;
   std::string_view line;
   while (lines.ReadLine(line)) map.AddLine(line, lines.lineNumber(), fileName);

@@ -22,7 +22,7 @@ TextReader::~TextReader() = default;
 TextReader LinesOf(File& file, std::string name) {
   if (file.IsRegular() && HelpersHaveProcessors())
     return TextReader(file, ReadAhead::kBufferSize, std::move(name), TextReader::Reading::Ahead);
-  return TextReader(file, 64 * 1024, std::move(name));
+  return TextReader(file, TextReader::kInPlaceBufferSize, std::move(name));
 }
 
 bool TextReader::ReadAheadBatch(std::string_view& line) {

@@ -30,8 +30,11 @@ class TextReader final {
   // terminal would be read past what the caller asked for, and waited on.
   enum class Reading { InPlace, Ahead };
 
-  explicit TextReader(ByteSource& bytes, std::size_t bufferSize = 64 * 1024, std::string name = {},
-                      Reading reading = Reading::InPlace);
+  // Read in place, the buffer every source is read with.
+  static constexpr std::size_t kInPlaceBufferSize = 64 * 1024;
+
+  explicit TextReader(ByteSource& bytes, std::size_t bufferSize = kInPlaceBufferSize,
+                      std::string name = {}, Reading reading = Reading::InPlace);
   ~TextReader();
   TextReader(const TextReader&) = delete;
   TextReader& operator=(const TextReader&) = delete;
