@@ -144,10 +144,9 @@ int RunConvert(const ConvertArguments& arguments, Console& console) {
   TextReader lines = source.stream
                          ? TextReader(*source.stream, TextReader::kInPlaceBufferSize, source.name)
                          : LinesOf(sourceFile, source.name);
-  TextWriter writer =
-      HelpersHaveProcessors()
-          ? TextWriter(target.bytes(), TextWriter::kBehindBufferSize, TextWriter::Writing::Behind)
-          : TextWriter(target.bytes());
+  TextWriter writer = UseHelperThreads() ? TextWriter(target.bytes(), TextWriter::kBehindBufferSize,
+                                                      TextWriter::Writing::Behind)
+                                         : TextWriter(target.bytes());
   const ConversionResult result = ConvertNetlist(lines, writer, arguments.options, chooser, heard,
                                                  library ? &*library : nullptr);
   // What a stream was given stays there, also when the conversion stopped.

@@ -1,14 +1,14 @@
 // Feeds arbitrary bytes to the converter as the source netlist, with every
 // combination of options and a chooser that answers texts taken from the
 // input and now and then stops, all in memory. Checks the converter's target
-// and prompts against the plain conversion of tests/reference, the text
-// reader's lines against a plain split, the fast pin scan against its plain
-// twin on every line, the designator register
-// against a plain map, and that the source check's reports name lines of
-// the source in order; and that the footprint check, against a library of
-// the input's own pads, leaves the target and the prompts as they were,
-// its pad index answering as the search through the pads does; and the pin
-// pre-read against a plain set of every pin.
+// and prompts against the plain conversion of tests/reference, and that the
+// source check's reports name lines of the source in order; half the inputs
+// are converted against a library of the input's own pads, which must leave
+// the target and the prompts the plain ones. Each input also checks one part
+// against its plain twin, in turn by its length: the text reader's lines
+// against a plain split, the fast pin scan on every line, the designator
+// register against a plain map, the pad index against the search through
+// the pads, or the pin pre-read against a plain set of every pin.
 // Seeds: fuzz/seeds/convert.
 #include <algorithm>
 #include <array>
@@ -191,6 +191,13 @@ std::vector<FootprintEntry> LibraryOf(const std::vector<std::string_view>& lines
 
 constexpr std::size_t kBuffer = 1024;
 
+// One input in sixteen, picked by its length, is read ahead and written
+// behind, on threads of their own, as ferrovane-cli converts a file. The
+// helpers split and write with the same code as in place, so the others
+// lose nothing, and starting threads under the sanitizers costs many times
+// a conversion: with every other input threaded, 344 inputs a second ran.
+bool Threaded(std::string_view netlist) { return (netlist.size() / 16) % 16 == 1; }
+
 // The pin pre-read against the plain one, both hearing the same reader:
 // every designator's pins, in the order of first use, and no others.
 bool PinUsageAgrees(std::string_view netlist) {
@@ -205,13 +212,14 @@ bool PinUsageAgrees(std::string_view netlist) {
 }
 
 // The reader's lines, as read with kBuffer and as read with a buffer of a
-// few bytes, in place and ahead, against the plain split: its scan for line
+// few bytes, in place (and ahead where Threaded), against the plain split: its scan for line
 // ends must agree wherever a line starts and however the buffer cuts it.
 bool LinesAgree(std::string_view netlist, const std::vector<std::string_view>& read) {
   const std::vector<std::string> plain = test::ReferenceLines(netlist);
   if (!std::equal(read.begin(), read.end(), plain.begin(), plain.end())) return false;
   for (const TextReader::Reading reading :
        {TextReader::Reading::InPlace, TextReader::Reading::Ahead}) {
+    if (reading == TextReader::Reading::Ahead && !Threaded(netlist)) continue;
     MemorySource bytes(netlist);
     TextReader reader(bytes, 1 + netlist.size() % 97, {}, reading);
     std::string_view line;
@@ -225,6 +233,29 @@ bool LinesAgree(std::string_view netlist, const std::vector<std::string_view>& r
   return true;
 }
 
+// The parts of the conversion beside the whole, each against its plain
+// twin: one of them for each input, picked by its length, as each costs
+// about as much as a conversion under the sanitizers. Each is still tried
+// more often a second than when every input ran them all.
+bool PartsAgree(std::string_view netlist, const std::vector<std::string_view>& lines) {
+  switch ((netlist.size() / 16) % 5) {
+    case 0:
+      return LinesAgree(netlist, lines);
+    case 1:
+      for (std::size_t at = 0; at < lines.size(); ++at) {
+        const std::string_view past = at + 1 < lines.size() ? lines[at + 1] : netlist;
+        if (!ScansAgree(lines[at], past)) return false;
+      }
+      return true;
+    case 2:
+      return RegisterAgrees(lines);
+    case 3:
+      return PadsAgree(lines);
+    default:
+      return PinUsageAgrees(netlist);
+  }
+}
+
 // One conversion of the netlist by `combination` (bits 0 to 2 the options,
 // bit 3 small buffers), listening or not; answers the target.
 std::string Convert(std::string_view netlist, std::size_t lines, int combination, bool listening,
@@ -236,9 +267,7 @@ std::string Convert(std::string_view netlist, std::size_t lines, int combination
   // Buffers of a page at most: larger ones cost more to allocate under the
   // sanitizers than the whole conversion.
   const bool small = (combination & 8) != 0;
-  // Every other length read ahead and written behind, on threads of their
-  // own, as ferrovane-cli converts a file.
-  const bool threads = (netlist.size() / 16) % 2 != 0;
+  const bool threads = Threaded(netlist);
   MemorySource bytes(netlist);
   TextReader source(bytes, small ? 1 + netlist.size() % 64 : kBuffer, {},
                     threads ? TextReader::Reading::Ahead : TextReader::Reading::InPlace);
@@ -266,6 +295,22 @@ extern "C" const char* __asan_default_options() {
   return "max_malloc_fill_size=0:quarantine_size_mb=16";
 }
 
+// libFuzzer's entropic schedule looks each feature a run reaches up in its
+// list of the rarest while the feature has been seen fewer than 255 times:
+// with the thousands of features each input here reaches, that search cost
+// more than the input's own checks. A feature seen 32 times is no longer
+// rare. A threshold given on the command line still holds, as it comes later.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<char*> arguments;
+  static char threshold[] = "-entropic_feature_frequency_threshold=32";
+  arguments.assign(*argv, *argv + *argc);
+  arguments.insert(arguments.begin() + (*argc > 0 ? 1 : 0), threshold);
+  arguments.push_back(nullptr);
+  *argc += 1;
+  *argv = arguments.data();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view netlist(reinterpret_cast<const char*>(data), size);
   // The lines, held one after the other in one string, and bytes after
@@ -290,26 +335,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     held.append(TextReader::kReadablePastLine, '.');
   }
-  if (!LinesAgree(netlist, lines)) std::abort();
-  for (std::size_t at = 0; at < lines.size(); ++at) {
-    const std::string_view past = at + 1 < lines.size() ? lines[at + 1] : netlist;
-    if (!ScansAgree(lines[at], past)) std::abort();
-  }
-  if (!RegisterAgrees(lines)) std::abort();
-  if (!PadsAgree(lines)) std::abort();
-  if (!PinUsageAgrees(netlist)) std::abort();
+  if (!PartsAgree(netlist, lines)) std::abort();
+  // Every other sixteen lengths against a library of the input's own pads:
+  // the checks then hear more, and the target and the prompts must still be
+  // the plain conversion's.
+  std::vector<FootprintEntry> library;
+  if ((size / 256) % 2 != 0) library = LibraryOf(lines);
   ConversionResult result;
   std::string prompts;
-  const std::string target =
-      Convert(netlist, lines.size(), combination, listening, nullptr, result, prompts);
-  // With a library the checks hear more, and the target must not change.
-  ConversionResult checkedResult;
-  std::string checkedPrompts;
-  const std::vector<FootprintEntry> library = LibraryOf(lines);
-  if (Convert(netlist, lines.size(), combination, listening, &library, checkedResult,
-              checkedPrompts) != target ||
-      checkedPrompts != prompts || checkedResult != result)
-    std::abort();
+  const std::string target = Convert(netlist, lines.size(), combination, listening,
+                                     library.empty() ? nullptr : &library, result, prompts);
 
   Answers answers(netlist);
   std::string referencePrompts;

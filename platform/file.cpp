@@ -47,11 +47,35 @@ File File::CreateForWriting(const std::string& path) {
   return File(OpenChecked(path, O_WRONLY | O_CREAT | O_TRUNC, path), path, true);
 }
 
+#ifdef _WIN32
+
+// Shared for deleting, unlike what the C run time opens: an interrupt's
+// handler, on a thread of its own, removes a temporary file that the
+// program still has open, as a POSIX system lets it.
+File File::CreateNew(const std::string& path, std::string name) {
+  if (path.empty()) throw IoError(io_code::kInvalidFilename, name);
+  const HANDLE handle = ::CreateFileW(NativePath(path).c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) throw LastWindowsIoError(name);
+  // No _O_TEXT: binary.
+  const int descriptor = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), 0);
+  if (descriptor < 0) {
+    ::CloseHandle(handle);
+    throw IoError(io_code::kTooManyOpenFiles, name);
+  }
+  return File(descriptor, std::move(name), true);
+}
+
+#else
+
 File File::CreateNew(const std::string& path, std::string name) {
   // Opened first: the name must not be moved away before errors are built.
   const int descriptor = OpenChecked(path, O_WRONLY | O_CREAT | O_EXCL, name, FV_PRIVATE_MODE);
   return File(descriptor, std::move(name), true);
 }
+
+#endif
 
 File File::OpenForOverwriting(const std::string& path) {
   return File(OpenChecked(path, O_WRONLY, path), path, true);

@@ -5,12 +5,13 @@
 #include <filesystem>
 
 #ifdef _WIN32
-#include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
 
 #include "platform/native_path.h"
+#include "platform/signals.h"
 
 namespace ferrovane {
 
@@ -23,24 +24,45 @@ using NativeChar = std::filesystem::path::value_type;
 NativeChar pendingPath[4096];
 volatile std::sig_atomic_t pending = 0;
 
-constexpr int kSignals[] = {
-    SIGINT,
-    SIGTERM,
-#ifndef _WIN32
-    SIGHUP,
-#endif
-};
+#ifdef _WIN32
+
+// Run by the console on a thread of its own, for Ctrl+C, Ctrl+Break, the
+// console's close box, a log-off or a shutdown: it waits until what is held
+// is done, removes the file, and leaves the end to the next handler, the
+// system's own, which ends the program as it always does. A Ctrl+C the
+// program was started to ignore (a new process group) never reaches it.
+BOOL WINAPI RemovePendingOnControl(DWORD event) {
+  switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+      break;
+    default:
+      return FALSE;
+  }
+  WaitOutHeldInterrupts();
+  if (pending) ::DeleteFileW(pendingPath);
+  return FALSE;
+}
+
+}  // namespace
+
+InterruptCleanup::InterruptCleanup() { ::SetConsoleCtrlHandler(RemovePendingOnControl, TRUE); }
+
+InterruptCleanup::~InterruptCleanup() { ::SetConsoleCtrlHandler(RemovePendingOnControl, FALSE); }
+
+#else
+
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // What each signal did before, put back when the cleanup goes.
 void (*previous[std::size(kSignals)])(int);
 
+// Runs on the program's own thread, the only one that takes these signals,
+// and never while it holds them.
 extern "C" void RemovePendingAndExit(int signal) {
-  if (pending) {
-#ifdef _WIN32
-    ::_wunlink(pendingPath);
-#else
-    ::unlink(pendingPath);
-#endif
-  }
+  if (pending) ::unlink(pendingPath);
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
@@ -58,6 +80,8 @@ InterruptCleanup::InterruptCleanup() {
 InterruptCleanup::~InterruptCleanup() {
   for (std::size_t i = 0; i < std::size(kSignals); ++i) std::signal(kSignals[i], previous[i]);
 }
+
+#endif
 
 void RemoveOnInterrupt(const std::string& path) {
   pending = 0;

@@ -4,10 +4,12 @@
 
 namespace ferrovane {
 
-// While it lives, an interrupt (Ctrl-C, a hang-up, a kill) removes the
-// temporary file named by RemoveOnInterrupt before the program ends, so no
-// half-written file is left. A signal the program was started with ignored
-// (by nohup, or by a shell for a background job) stays ignored.
+// While it lives, an interrupt (Ctrl-C, a hang-up, a kill; on Windows also
+// Ctrl+Break and the console's close) removes the temporary file named by
+// RemoveOnInterrupt before the program ends, so no half-written file is
+// left; one that comes while interrupts are held (HeldInterrupts) waits
+// until they are let go. A signal the program was started with ignored (by
+// nohup, or by a shell for a background job) stays ignored.
 class InterruptCleanup {
  public:
   InterruptCleanup();

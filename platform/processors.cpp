@@ -1,5 +1,7 @@
 #include "platform/processors.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #ifdef _WIN32
@@ -26,6 +28,14 @@ unsigned ProcessorsToRunOn() {
 #endif
   const unsigned count = std::thread::hardware_concurrency();
   return count == 0 ? 1 : count;
+}
+
+bool UseHelperThreads() {
+  if (const char* forced = std::getenv("FERROVANE_HELPER_THREADS")) {
+    if (std::strcmp(forced, "on") == 0) return true;
+    if (std::strcmp(forced, "off") == 0) return false;
+  }
+  return HelpersHaveProcessors();
 }
 
 }  // namespace ferrovane

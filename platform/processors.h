@@ -14,4 +14,9 @@ inline constexpr unsigned kProcessorsForHelpers = 4;
 
 inline bool HelpersHaveProcessors() { return ProcessorsToRunOn() >= kProcessorsForHelpers; }
 
+// Whether to read ahead and write behind: where the helpers have processors,
+// unless FERROVANE_HELPER_THREADS says "on" or "off", so that tests run both
+// ways on any machine. Any other value is not heeded.
+bool UseHelperThreads();
+
 }  // namespace ferrovane

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/signals.h"
+
 namespace ferrovane {
 
 namespace {
@@ -22,7 +24,7 @@ ReadAhead::ReadAhead(ByteSource& bytes, std::size_t bufferSize, std::string name
       batch.bytes.reset(new char[lines_.bufferSize() + LineSplitter::kReadablePastLine]);
     free_.push_back(&batch);
   }
-  thread_ = std::thread([this] { Run(); });
+  thread_ = StartHelperThread([this] { Run(); });
 }
 
 ReadAhead::~ReadAhead() {

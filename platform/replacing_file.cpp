@@ -90,6 +90,8 @@ void CopyIntoPlace(const std::string& from, const std::string& target) {
   file.Truncate(size);
   file.Sync();
   file.Close();
+  // Closed while interrupts wait: Windows removes no file that is open.
+  written.Close();
 }
 
 // False where the target is busy as a mount point of its own (a file bound

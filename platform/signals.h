@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <thread>
+
 #ifndef _WIN32
 #include <signal.h>
 #endif
@@ -14,9 +17,11 @@ namespace ferrovane {
 void IgnoreWriteSignals();
 
 // While it lives, the signals that ask the program to end (SIGINT, SIGTERM
-// and SIGHUP) wait; one that came meanwhile arrives when it goes. What it
-// guards is never left half done, but the program still ends. On Windows,
-// where Ctrl-C runs its handler on a thread of its own, nothing is held.
+// and SIGHUP; on Windows the console's Ctrl+C, Ctrl+Break and close) wait;
+// one that came meanwhile arrives when it goes. What it guards is never left
+// half done, but the program still ends. It holds them for the thread that
+// made it: the only thread that takes them, as every other is started by
+// StartHelperThread.
 class HeldInterrupts {
  public:
   HeldInterrupts();
@@ -29,5 +34,22 @@ class HeldInterrupts {
   sigset_t previous_;
 #endif
 };
+
+// Every thread the program starts beside the one that runs it is started
+// here, and never takes an interrupt: a signal sent to the process goes to a
+// thread that does not block it, and its handler, run on a helper while the
+// program's own thread holds interrupts, would end the program in the middle
+// of what they guard. The thread is made with the three signals blocked, so
+// that it has them blocked from its first instruction on. On Windows a
+// console's control handler runs on a thread of its own anyway, and waits
+// for HeldInterrupts (WaitOutHeldInterrupts).
+std::thread StartHelperThread(std::function<void()> work);
+
+#ifdef _WIN32
+// For a console's control handler, which ends the program: returns once no
+// HeldInterrupts lives, and keeps any more from being made, so that the
+// program ends between two of them.
+void WaitOutHeldInterrupts();
+#endif
 
 }  // namespace ferrovane

@@ -20,7 +20,7 @@ TextReader::TextReader(ByteSource& bytes, std::size_t bufferSize, std::string na
 TextReader::~TextReader() = default;
 
 TextReader LinesOf(File& file, std::string name) {
-  if (file.IsRegular() && HelpersHaveProcessors())
+  if (file.IsRegular() && UseHelperThreads())
     return TextReader(file, ReadAhead::kBufferSize, std::move(name), TextReader::Reading::Ahead);
   return TextReader(file, TextReader::kInPlaceBufferSize, std::move(name));
 }

@@ -77,7 +77,7 @@ class File;
 
 // The lines of `file`, named `name` in errors: read ahead when it is a file
 // on a disk (File::IsRegular) and there are processors for it
-// (HelpersHaveProcessors), and only as far as they are asked for from a
+// (UseHelperThreads), and only as far as they are asked for from a
 // pipe or a device.
 TextReader LinesOf(File& file, std::string name);
 

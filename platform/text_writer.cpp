@@ -6,6 +6,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/signals.h"
+
 namespace ferrovane {
 
 // The thread that writes full buffers behind, and the buffer it writes or
@@ -13,7 +15,7 @@ namespace ferrovane {
 class TextWriter::Behind {
  public:
   Behind(ByteSink& bytes, std::size_t capacity)
-      : spare_(new char[capacity]), thread_([this, &bytes] { Run(bytes); }) {}
+      : spare_(new char[capacity]), thread_(StartHelperThread([this, &bytes] { Run(bytes); })) {}
   Behind(const Behind&) = delete;
   Behind& operator=(const Behind&) = delete;
   // A buffer handed on is written to the end; a failure then is dropped,

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <set>
 #include <thread>
 #include <vector>
@@ -50,13 +51,16 @@ std::set<std::string> Names(const fs::path& folder) {
 
 // Starts the program with `arguments` and TMPDIR set to `temporary`; before
 // it starts, `ignored` is set to be ignored, as nohup does for SIGHUP.
+// `helpers` ("on" or "off") forces its read-ahead and write-behind threads
+// on or off, whatever the processors.
 pid_t Start(const std::vector<std::string>& arguments, const std::string& temporary,
-            int ignored = 0) {
+            int ignored = 0, const char* helpers = nullptr) {
   const std::string program = test::CliProgram();
   const pid_t child = ::fork();
   if (child != 0) return child;
   if (ignored != 0) ::signal(ignored, SIG_IGN);
   ::setenv("TMPDIR", temporary.c_str(), 1);
+  if (helpers) ::setenv("FERROVANE_HELPER_THREADS", helpers, 1);
   const int null = ::open("/dev/null", O_RDWR);
   ::dup2(null, 0);
   ::dup2(null, 1);
@@ -152,7 +156,8 @@ TEST_F(CliFault, KillsLeaveAHardLinkedTargetOldOrNew) {
   int interrupted = 0;
   for (int round = 0; round < 40; ++round) {
     test::WriteBytes(target, old);  // in place: the link stays
-    const pid_t child = Start({"convert", "--footprint", "x", source, target}, temporary);
+    const pid_t child = Start({"convert", "--footprint", "x", source, target}, temporary, 0,
+                              round % 4 < 2 ? "on" : "off");
     std::this_thread::sleep_for(std::chrono::milliseconds(2 * round));
     ::kill(child, round % 2 ? SIGINT : SIGTERM);
     const int status = Wait(child);
@@ -163,6 +168,50 @@ TEST_F(CliFault, KillsLeaveAHardLinkedTargetOldOrNew) {
     EXPECT_TRUE(Names(temporary).empty()) << "round " << round;
   }
   EXPECT_GT(interrupted, 0) << "no run was interrupted";
+  EXPECT_EQ(fs::hard_link_count(target), 2u);
+}
+
+// An interrupt sent the moment the copy into a hard-linked target begins
+// (its size changes with the first block) waits until the copy is whole,
+// with the read-ahead and write-behind threads running and without them.
+// Once the signal was taken on one of those threads, whose handler ended
+// the program there: the target was cut short and the old bytes gone.
+TEST_F(CliFault, InterruptsInsideTheCopyWaitUntilTheTargetIsWhole) {
+  const std::string old = Converted(Netlist(100));
+  const std::string result = Converted(Netlist(200000));
+  test::WriteBytes(source, Netlist(200000));
+  MakeLinkedTarget(old);
+  int landed = 0;
+  for (const char* helpers : {"on", "off"}) {
+    for (const bool strict : {false, true}) {
+      for (const int interrupt : {SIGINT, SIGTERM, SIGHUP}) {
+        const std::string run = std::string("helpers ") + helpers + (strict ? ", --strict" : "") +
+                                ", signal " + std::to_string(interrupt);
+        test::WriteBytes(target, old);
+        std::vector<std::string> arguments{"convert", "--footprint", "x", source, target};
+        if (strict) arguments.insert(arguments.begin() + 1, "--strict");
+        const pid_t child = Start(arguments, temporary, 0, helpers);
+        int status = 0;
+        bool ended = false;
+        struct stat now {};
+        while (!(ended = ::waitpid(child, &status, WNOHANG) == child) &&
+               (::stat(target.c_str(), &now) != 0 || now.st_size == std::ssize(old))) {
+        }
+        if (!ended) {
+          ::kill(child, interrupt);
+          status = Wait(child);
+        }
+        const std::string bytes = test::ReadBytes(target);
+        EXPECT_EQ(bytes.size(), result.size()) << run;
+        EXPECT_TRUE(bytes == result) << run;
+        EXPECT_TRUE(Names(temporary).empty()) << run;
+        landed += WIFSIGNALED(status) && WTERMSIG(status) == interrupt;
+      }
+    }
+  }
+  // A run that had ended before the signal came tells nothing.
+  std::cout << landed << " of 12 interrupts came inside the copy\n";
+  EXPECT_GT(landed, 6);
   EXPECT_EQ(fs::hard_link_count(target), 2u);
 }
 
