@@ -47,8 +47,7 @@ class Child {
     startup.cb = sizeof startup;
     std::wstring command = Wide(test::Quote(test::CliProgram()) + " " + arguments);
     const BOOL started = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0,
-                                          nullptr, nullptr, &startup,
-                                          &process_);
+                                          nullptr, nullptr, &startup, &process_);
     ::SetEnvironmentVariableW(L"TMP", previous.empty() ? nullptr : previous.c_str());
     if (!started) throw std::runtime_error("cannot start " + test::CliProgram());
   }
@@ -70,8 +69,9 @@ class Child {
     const auto routine = reinterpret_cast<LPTHREAD_START_ROUTINE>(
         reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32"), "CtrlRoutine")));
     if (!routine) return false;
-    const HANDLE thread = ::CreateRemoteThread(process_.hProcess, nullptr, 0, routine,
-                                               reinterpret_cast<void*>(CTRL_BREAK_EVENT), 0, nullptr);
+    const HANDLE thread =
+        ::CreateRemoteThread(process_.hProcess, nullptr, 0, routine,
+                             reinterpret_cast<void*>(CTRL_BREAK_EVENT), 0, nullptr);
     if (!thread) return false;
     ::CloseHandle(thread);
     return true;
@@ -97,7 +97,8 @@ class Child {
 std::string Converted(const test::TempDir& dir, const std::string& netlist) {
   const std::string source = dir.File("reference.net");
   test::WriteBytes(source, netlist);
-  const std::string result = test::RunCli("convert --footprint x " + test::Quote(source) + " -").out;
+  const std::string result =
+      test::RunCli("convert --footprint x " + test::Quote(source) + " -").out;
   fs::remove(test::PathOf(source));
   return result;
 }
