@@ -7,12 +7,14 @@
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/accessible_interfaces.h"
+#include "ui/modal_focus.h"
 
 void CreateForms() {
   // The icons are compiled into this static library, so they are registered
   // by hand.
   Q_INIT_RESOURCE(ui);
   ferrovane::ui::InstallAccessibleInterfaces();
+  ferrovane::ui::KeepFocusInModalWindows();
   Form1 = new TForm1;
   Form2 = new TForm2;
   AboutBox = new TAboutBox;

@@ -2,10 +2,12 @@
 // clicks sent to the windows.
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -253,6 +255,80 @@ TEST_F(GuiCommands, ProcessNetlistAsksForEachComponent) {
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(script.unexpected(), 0) << "another message after a completed conversion";
   EXPECT_EQ(test::ReadBytes(target), SampleTarget("DIP14", "SO14", "AXIAL0.4"));
+}
+
+// Opens a file dialog's completion list as the window named `windowName`
+// is shown, before the window system has made that window active: as a list
+// of names that came in late, on a loaded machine, once opened. Watching the
+// application, it opens before the window's own handling of its showing (an
+// application's filters see an event first); watching the window, after it.
+class ListOpensOnShow final : public QObject {
+ public:
+  ListOpensOnShow(QFileDialog* owner, const char* windowName, QObject* watched)
+      : windowName_(windowName),
+        list_(owner->findChild<QCompleter*>()->popup()),
+        watched_(watched) {
+    watched_->installEventFilter(this);
+  }
+  ~ListOpensOnShow() override { watched_->removeEventFilter(this); }
+
+  // Closes the list, if it is still open, as a click elsewhere would; then
+  // `modal` must be the active window with the focus on `focus`.
+  void ExpectFocusAfterClosing(QWidget* modal, const QWidget* focus) const {
+    EXPECT_TRUE(opened_) << "no list opened over " << windowName_.toStdString();
+    list_->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), modal) << windowName_.toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), focus) << windowName_.toStdString();
+  }
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && !opened_ && watched->objectName() == windowName_) {
+      opened_ = true;
+      list_->resize(200, 100);
+      list_->show();
+    }
+    return false;
+  }
+
+  QString windowName_;
+  QWidget* list_;
+  QObject* watched_;
+  bool opened_ = false;
+};
+
+// While a list is open Qt does not make the window that takes the focus the
+// active one; once, when the list closed, the focus went back to the main
+// window's menu bar: the question was never told, and typing went nowhere.
+// Each window keeps the focus where a user expects it: the save dialog its
+// name field, the footprint dialog its combo box, the box that ends the
+// conversion its OK button.
+TEST_F(GuiCommands, ListOpenAsAWindowShowsLeavesTheFocusInThatWindow) {
+  ReadLibrary();
+  const ListOpensOnShow overSave(Form1->OpenDialog1, "SaveDialog1", qApp);
+  const ListOpensOnShow overQuestion(Form1->SaveDialog1, "Form2", Form2);
+  const ListOpensOnShow overBox(Form1->SaveDialog1, "WarningsBox", qApp);
+  ModalScript script;
+  script.Then(ExpectDialog("OpenDialog1", "Choose Source Net List", "Net lists (*.net)", source))
+      .Then([&](QWidget* modal) {
+        overSave.ExpectFocusAfterClosing(modal, modal->findChild<QLineEdit*>("fileNameEdit"));
+        ChooseFile(target)(modal);
+      })
+      .Then([&](QWidget* modal) {
+        overQuestion.ExpectFocusAfterClosing(modal, Form2->ComboBox1);
+        AnswerFootprint("DIP14", Answer::Enter)(modal);
+      })
+      .Then(AnswerFootprint("SO14", Answer::Enter))
+      .Then(AnswerFootprint("DIP14", Answer::Enter))
+      .Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        overBox.ExpectFocusAfterClosing(modal, box->button(QMessageBox::Ok));
+        ExpectNotInLibrary({"SO14"})(modal);
+      });
+  script.Run(ProcessNetlistCommand);
+  EXPECT_TRUE(script.Finished());
 }
 
 // A source with seven warnings: the box lists the five first by line and

@@ -1,0 +1,75 @@
+#include "ui/modal_focus.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace ferrovane::ui {
+
+namespace {
+
+bool IsPopup(const QWidget* widget) {
+  return widget->isWindow() && widget->windowType() == Qt::Popup;
+}
+
+// A popup whose owner is hidden, or is blocked by the modal window: nothing
+// the user sees it for.
+bool IsStray(const QWidget* popup, const QWidget* modal) {
+  const QWidget* owner = popup->parentWidget() ? popup->parentWidget()->window() : nullptr;
+  if (!owner) {
+    // A completer's list has no parent; it stands for the widget it completes.
+    const QWidget* focusProxy = popup->focusProxy();
+    owner = focusProxy ? focusProxy->window() : nullptr;
+  }
+  return !owner || !owner->isVisible() || (owner != modal && !modal->isAncestorOf(owner));
+}
+
+class ModalFocus final : public QObject {
+ public:
+  explicit ModalFocus(QObject* parent) : QObject(parent) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !widget->isWindow()) return false;
+    if (event->type() == QEvent::Show && widget->isModal()) CloseStrayPopups(widget);
+    // Once Qt has left its popup mode and moved the focus.
+    if (event->type() == QEvent::Hide && IsPopup(widget))
+      QTimer::singleShot(0, this, &ModalFocus::ActivateModal);
+    return false;
+  }
+
+ private:
+  static void CloseStrayPopups(const QWidget* modal) {
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+      if (!IsStray(popup, modal)) return;
+      popup->close();
+    }
+  }
+
+  static void ActivateModal() {
+    if (QApplication::activePopupWidget()) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || QApplication::activeWindow() == modal) return;
+    modal->activateWindow();
+    // The window system may hold the modal window focused already, and then
+    // tells nothing new: Qt's own idea of the active window is set as well.
+    if (QGuiApplication::focusWindow() == modal->windowHandle())
+      QApplication::setActiveWindow(modal);
+  }
+};
+
+}  // namespace
+
+void KeepFocusInModalWindows() {
+  static ModalFocus* const installed = [] {
+    auto* filter = new ModalFocus(qApp);
+    qApp->installEventFilter(filter);
+    return filter;
+  }();
+  (void)installed;
+}
+
+}  // namespace ferrovane::ui
