@@ -53,6 +53,10 @@ class ModalFocus final : public QObject {
     if (QApplication::activePopupWidget()) return;
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || QApplication::activeWindow() == modal) return;
+    // A dialog of the system's own (Windows' file dialogs) stands in for a
+    // Qt window that is never shown: activating that one would take the
+    // focus from the dialog the user sees.
+    if (modal->testAttribute(Qt::WA_DontShowOnScreen)) return;
     modal->activateWindow();
     // The window system may hold the modal window focused already, and then
     // tells nothing new: Qt's own idea of the active window is set as well.
