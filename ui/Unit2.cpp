@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QTimer>
 
 #include "conversion/autotrax_writer.h"
 #include "ui/accessible_interfaces.h"
@@ -127,6 +128,8 @@ TForm2::TForm2(QWidget* parent)
                              QStringLiteral("Alt+S, from the footprint name: this answer is "
                                             "given to every later part of the part type"))),
       PaintBox1(new ferrovane::ui::FootprintView(this)),
+      fitSettles_(new QTimer(this)),
+      fitNotice_(new ferrovane::ui::SpokenNotice(ComboBox1)),
       enterRepeats_(new ferrovane::ui::EnterRepeats(this)),
       footprintList_(ComboBox1) {
   setObjectName(QStringLiteral("Form2"));
@@ -160,6 +163,11 @@ TForm2::TForm2(QWidget* parent)
   Label3->setPalette(red);
   CheckBox2->setEnabled(false);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  // Half a second after the last change: every letter typed is not told.
+  fitSettles_->setSingleShot(true);
+  fitSettles_->setInterval(500);
+  connect(fitSettles_, &QTimer::timeout, this, &TForm2::SayFit);
+  fitNotice_->setObjectName(QStringLiteral("FitNotice"));
   connect(CheckBox1, &QCheckBox::toggled, this, &TForm2::FilterList);
   connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm2::ShowFootprint);
   connect(ComboBox1, &QComboBox::highlighted, this, [this](int row) {
@@ -218,6 +226,7 @@ void TForm2::ForgetPart() {
   PaintBox1->SetUsedPins(std::nullopt);
   FilterList();
   TellPart();
+  fitSettles_->stop();
 }
 
 void TForm2::ShowFootprint() {
@@ -228,30 +237,49 @@ void TForm2::ShowFootprint() {
   const QString name =
       ferrovane::ui::ToQString(ferrovane::FootprintName(ferrovane::ui::ToBytes(text)));
   Label3->clear();
+  fit_.clear();
   const ferrovane::FootprintEntry* entry =
       name.isEmpty() ? nullptr : footprintList_.EntryNamed(ferrovane::ui::ToBytes(name));
   if (name.isEmpty()) {
     PaintBox1->ShowMessage(QString());
   } else if (!entry) {
-    PaintBox1->ShowMessage(QStringLiteral("%1 is in no library read").arg(name));
+    fit_ = QStringLiteral("%1 is in no library read").arg(name);
+    PaintBox1->ShowMessage(fit_);
   } else if (!entry->footprint) {
-    PaintBox1->ShowMessage(entry->fromIndex
-                               ? QStringLiteral("The drawing of %1 could not be read").arg(name)
-                               : QStringLiteral("There is no drawing of %1: its library "
-                                                "holds names only")
-                                     .arg(name));
+    fit_ = entry->fromIndex ? QStringLiteral("The drawing of %1 could not be read").arg(name)
+                            : QStringLiteral(
+                                  "There is no drawing of %1: its library "
+                                  "holds names only")
+                                  .arg(name);
+    PaintBox1->ShowMessage(fit_);
   } else {
     PaintBox1->ShowFootprint(entry->footprint);
-    if (pins_) Label3->setText(ferrovane::ui::MissingPadsLine(*pins_, *entry->footprint));
+    if (pins_) {
+      Label3->setText(ferrovane::ui::MissingPadsLine(*pins_, *entry->footprint));
+      fit_ = Label3->text().isEmpty() ? QStringLiteral("%1 has a pad for every pin").arg(name)
+                                      : Label3->text();
+    }
   }
   Label3->adjustSize();
   TellPart();
+  // Told again only once the text settles, and only where it changed.
+  if (fit_ != toldFit_) {
+    fitSettles_->start();
+  } else {
+    fitSettles_->stop();
+  }
+}
+
+void TForm2::SayFit() {
+  if (fit_ == toldFit_) return;
+  toldFit_ = fit_;
+  if (!fit_.isEmpty()) fitNotice_->Say(fit_);
 }
 
 void TForm2::TellPart() {
   QStringList lines;
-  for (const QLabel* line : {Label2, Label3})
-    if (!line->text().isEmpty()) lines << line->text();
+  for (const QString& line : {Label2->text(), fit_})
+    if (!line.isEmpty()) lines << line;
   const QString description = lines.join(QLatin1Char('\n'));
   // Setting it tells assistive technology it changed, so only a change is
   // set.
@@ -330,6 +358,9 @@ void TForm2::showEvent(QShowEvent* event) {
   highlighted_ = -1;
   CheckBox2->setChecked(false);
   ShowFootprint();
+  // The fit is told with the question, as the combo box's description.
+  toldFit_ = fit_;
+  fitSettles_->stop();
   FollowText();
   ComboBox1->setFocus(Qt::OtherFocusReason);
   ComboBox1->lineEdit()->selectAll();

@@ -16,10 +16,12 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace ferrovane::ui {
 class FootprintView;
-}
+class SpokenNotice;
+}  // namespace ferrovane::ui
 
 // The footprint selection dialog. It holds the footprint list (the items of
 // ComboBox1) and the current footprint text (its edit text), and is the
@@ -86,8 +88,11 @@ class TForm2 final : public QDialog, public ferrovane::FootprintChooser {
   // highlight, and names the part's pins it has no pad for.
   void ShowFootprint();
   // Tells assistive technology the part's lines as the combo box's
-  // description: its pins, then the pins the footprint has no pad for.
+  // description: its pins, then how the footprint fits them.
   void TellPart();
+  // Says how the footprint fits once the text has settled, where that
+  // changed since it was last told.
+  void SayFit();
   // Keeps in the list only the footprints with a pad for every pin, while
   // CheckBox1 is checked and the part's pins are known.
   void FilterList();
@@ -96,6 +101,13 @@ class TForm2 final : public QDialog, public ferrovane::FootprintChooser {
   // for them.
   std::optional<std::vector<std::string>> pins_;
   std::string designator_;
+  // How the footprint shown fits the part: the pins it has no pad for, that
+  // it has one for every pin, or why there is no footprint to fit; and the
+  // fit last told, with the question or since.
+  QString fit_;
+  QString toldFit_;
+  QTimer* fitSettles_;
+  ferrovane::ui::SpokenNotice* fitNotice_;
   // The row under the opened list's highlight; -1 while the list is closed.
   int highlighted_ = -1;
   // An Enter pressed in this showing, whose release answers where answers

@@ -3,9 +3,12 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QWidget>
+#include <QtGlobal>
 
 #include "ui/footprint_view.h"
 
@@ -104,10 +107,35 @@ class FootprintViewAccessible final : public QAccessibleWidget {
   }
 };
 
+// A notice: a notification named by its text, told as it shows. It is
+// nowhere on the screen, and a window of its own, a child of the
+// application's: Orca speaks a notification in a dialog after the dialog's
+// title and every label in it, the question again among them.
+class SpokenNoticeAccessible final : public QAccessibleObject {
+ public:
+  explicit SpokenNoticeAccessible(SpokenNotice* notice) : QAccessibleObject(notice) {}
+
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(qApp);
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+  QString text(QAccessible::Text text) const override {
+    return text == QAccessible::Name ? notice()->text() : QString();
+  }
+
+ private:
+  SpokenNotice* notice() const { return static_cast<SpokenNotice*>(object()); }
+};
+
 // The property that marks a combo box as one answering a question.
 constexpr char kAnswersQuestion[] = "ferrovaneAnswersQuestion";
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (auto* notice = qobject_cast<SpokenNotice*>(object)) return new SpokenNoticeAccessible(notice);
   if (auto* view = qobject_cast<FootprintView*>(object)) return new FootprintViewAccessible(view);
   auto* comboBox = qobject_cast<QComboBox*>(object);
   if (comboBox && comboBox->isEditable() && comboBox->property(kAnswersQuestion).toBool())
@@ -125,6 +153,22 @@ void InstallAccessibleInterfaces() {
     return true;
   }();
   (void)installed;
+}
+
+SpokenNotice::SpokenNotice(QWidget* owner) : QObject(owner) {}
+
+QWidget* SpokenNotice::owner() const { return static_cast<QWidget*>(parent()); }
+
+void SpokenNotice::Say(const QString& text) {
+  text_ = text;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessibleAnnouncementEvent announcement(owner(), text);
+  QAccessible::updateAccessibility(&announcement);
+#else
+  // Qt's AT-SPI bridge tells a shown object as its "showing" state set.
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+#endif
 }
 
 }  // namespace ferrovane::ui

@@ -5,7 +5,11 @@
 // answers, and the footprint drawing as a graphic told in words. Installed
 // once, before the first window is made; Qt asks the factory for every
 // object it has no interface cached for.
+#include <QObject>
+#include <QString>
+
 class QComboBox;
+class QWidget;
 
 namespace ferrovane::ui {
 
@@ -15,5 +19,24 @@ void InstallAccessibleInterfaces();
 // name, the question it answers, with its text as the value. Called before
 // anything asks about the box.
 void NameByQuestion(QComboBox* comboBox);
+
+// Tells assistive technology a change it would not hear otherwise, in words,
+// without moving the focus: a screen reader speaks a notification as it
+// shows (Orca 43 speaks no change of the description of a combo box, and
+// only of the object with the focus), and Qt 6.8 and later make an
+// announcement of it. It belongs to `owner`, whose window it is told in.
+class SpokenNotice final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit SpokenNotice(QWidget* owner);
+
+  void Say(const QString& text);
+  const QString& text() const { return text_; }
+  QWidget* owner() const;
+
+ private:
+  QString text_;
+};
 
 }  // namespace ferrovane::ui

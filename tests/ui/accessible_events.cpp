@@ -10,8 +10,14 @@ namespace ferrovane::test {
 
 namespace {
 
-// Events sent while a recorder lives: the object told about, and the type.
-std::vector<std::pair<QPointer<const QObject>, QAccessible::Event>> kept;
+// Events sent while a recorder lives: the object told about, the type, and
+// the object's name then.
+struct Kept {
+  QPointer<const QObject> object;
+  QAccessible::Event type;
+  QString name;
+};
+std::vector<Kept> kept;
 
 // Only the platform turns accessibility on; without it Qt drops every
 // event before any handler sees it.
@@ -36,13 +42,22 @@ AccessibleEvents::~AccessibleEvents() {
 }
 
 void AccessibleEvents::Keep(QAccessibleEvent* event) {
-  kept.emplace_back(event->object(), event->type());
+  QAccessibleInterface* told = event->accessibleInterface();
+  kept.push_back(
+      {event->object(), event->type(), told ? told->text(QAccessible::Name) : QString()});
 }
 
 bool AccessibleEvents::Sent(const QObject* object, QAccessible::Event type) const {
-  return std::any_of(kept.begin(), kept.end(), [&](const auto& event) {
-    return event.first == object && event.second == type;
+  return std::any_of(kept.begin(), kept.end(), [&](const Kept& event) {
+    return event.object == object && event.type == type;
   });
+}
+
+QStringList AccessibleEvents::NamesSent(const QObject* object, QAccessible::Event type) const {
+  QStringList names;
+  for (const Kept& event : kept)
+    if (event.object == object && event.type == type) names << event.name;
+  return names;
 }
 
 void AccessibleEvents::Clear() { kept.clear(); }

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QPointer>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,8 @@ class AccessibleEvents {
   // Whether an event of that type was sent about that object since the
   // last Clear.
   bool Sent(const QObject* object, QAccessible::Event type) const;
+  // The object's accessible names as each such event was sent, in order.
+  QStringList NamesSent(const QObject* object, QAccessible::Event type) const;
   void Clear();
 
  private:

@@ -259,9 +259,17 @@ void ExpectTold(const Telling& expected) {
   EXPECT_EQ(told.drawingWords, expected.drawingWords);
 }
 
+// The fit notice's words each time it was shown since the events were
+// cleared, once the typed text has settled and the notice had time to come.
+QStringList FitToldAfterSettling(const test::AccessibleEvents& events) {
+  QTest::qWait(800);
+  QObject* notice = Form2->findChild<QObject*>(QStringLiteral("FitNotice"));
+  return events.NamesSent(notice, QAccessible::ObjectShow);
+}
+
 TEST_F(GuiFootprintDialog, TellsTheQuestionAndTheFootprintInWords) {
   test::AccessibleEvents events;
-  const auto answerU1 = [](QWidget* modal) {
+  const auto answerU1 = [&events](QWidget* modal) {
     ASSERT_EQ(modal, Form2);
     ASSERT_EQ(QApplication::focusWidget(), Form2->ComboBox1);
     QAccessibleInterface* comboBox = Told(Form2->ComboBox1);
@@ -272,13 +280,19 @@ TEST_F(GuiFootprintDialog, TellsTheQuestionAndTheFootprintInWords) {
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->object(), Form2->ComboBox1->lineEdit());
     EXPECT_EQ(edit->text(QAccessible::Name), "Choose package for U1 74LS00");
-    EXPECT_EQ(edit->text(QAccessible::Description), "U1 uses 2 pins: 7, 14");
+    EXPECT_EQ(edit->text(QAccessible::Description),
+              "U1 uses 2 pins: 7, 14\nDIP14 has a pad for every pin");
     EXPECT_EQ(Told(Form2->PaintBox1)->role(), QAccessible::Graphic);
+    // The fit is told with the question, not said again over it.
+    EXPECT_EQ(FitToldAfterSettling(events), QStringList());
+    // The same fit typed anew is not said again either.
     Retype("dip14");
     EXPECT_EQ(comboBox->text(QAccessible::Value), "dip14");
     ExpectTold(
-        {"Choose package for U1 74LS00", "U1 uses 2 pins: 7, 14", "DIP14",
+        {"Choose package for U1 74LS00", "U1 uses 2 pins: 7, 14\nDIP14 has a pad for every pin",
+         "DIP14",
          "14 pads: 1-14. Size 9.1 by 18.7 mm, 360 by 735 mil. The part's pins use pads 7, 14."});
+    EXPECT_EQ(FitToldAfterSettling(events), QStringList());
     PressKey(Form2, Qt::Key_Return);
   };
   const auto answerU2 = [&events](QWidget* modal) {
@@ -298,6 +312,19 @@ TEST_F(GuiFootprintDialog, TellsTheQuestionAndTheFootprintInWords) {
     EXPECT_TRUE(events.Sent(Form2->PaintBox1, QAccessible::NameChanged));
     EXPECT_TRUE(events.Sent(Form2->PaintBox1, QAccessible::DescriptionChanged));
     EXPECT_TRUE(events.Sent(Form2->ComboBox1, QAccessible::DescriptionChanged));
+    // Once the text settles the new fit is said, once, by a notification
+    // (a screen reader speaks no change of a combo box's description); the
+    // names on the way to it ("S", "SO", "SO-") are not.
+    EXPECT_EQ(FitToldAfterSettling(events), QStringList{"no pad for pins 9-16 in SO-8"});
+    QAccessibleInterface* notice = Told(Form2->findChild<QObject*>(QStringLiteral("FitNotice")));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->parent()->role(), QAccessible::Application);
+    events.Clear();
+    Retype("dip16");
+    EXPECT_EQ(FitToldAfterSettling(events), QStringList{"DIP16 has a pad for every pin"});
+    Retype("so-8");
+    events.Clear();
 
     // The opened list tells its entries without their padding, and the
     // drawing follows its highlight.
@@ -319,11 +346,13 @@ TEST_F(GuiFootprintDialog, TellsTheQuestionAndTheFootprintInWords) {
     EXPECT_EQ(Told().drawing, "SO-8");
     PressKey(Form2, Qt::Key_Return);
   };
-  const auto answerR1 = [](QWidget* modal) {
+  const auto answerR1 = [&events](QWidget* modal) {
     ASSERT_EQ(modal, Form2);
+    events.Clear();
     Retype("res400");
-    ExpectTold(
-        {"Choose package for R1 RES", "R1 uses 2 pins: 1-2", "RES400 is in no library read", ""});
+    ExpectTold({"Choose package for R1 RES", "R1 uses 2 pins: 1-2\nRES400 is in no library read",
+                "RES400 is in no library read", ""});
+    EXPECT_EQ(FitToldAfterSettling(events), QStringList{"RES400 is in no library read"});
     Retype("axial0.4");
     EXPECT_EQ(Told().drawing, "There is no drawing of AXIAL0.4: its library holds names only");
     PressKey(Form2, Qt::Key_Return);
