@@ -14,8 +14,8 @@ bool IsPopup(const QWidget* widget) {
   return widget->isWindow() && widget->windowType() == Qt::Popup;
 }
 
-// A popup whose owner is hidden, or is blocked by the modal window: nothing
-// the user sees it for.
+// A popup whose owner is hidden, or is blocked by the modal window (where
+// there is one): nothing the user sees it for.
 bool IsStray(const QWidget* popup, const QWidget* modal) {
   const QWidget* owner = popup->parentWidget() ? popup->parentWidget()->window() : nullptr;
   if (!owner) {
@@ -23,7 +23,8 @@ bool IsStray(const QWidget* popup, const QWidget* modal) {
     const QWidget* focusProxy = popup->focusProxy();
     owner = focusProxy ? focusProxy->window() : nullptr;
   }
-  return !owner || !owner->isVisible() || (owner != modal && !modal->isAncestorOf(owner));
+  if (!owner || !owner->isVisible()) return true;
+  return modal && owner != modal && !modal->isAncestorOf(owner);
 }
 
 class ModalFocus final : public QObject {
@@ -35,6 +36,14 @@ class ModalFocus final : public QObject {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !widget->isWindow()) return false;
     if (event->type() == QEvent::Show && widget->isModal()) CloseStrayPopups(widget);
+    // A list that opens late, over the window shown after its own: closed
+    // once it is shown whole, as Qt cannot close a popup in its showing.
+    if (event->type() == QEvent::Show && IsPopup(widget) &&
+        IsStray(widget, QApplication::activeModalWidget()))
+      QTimer::singleShot(0, widget, [widget] {
+        if (widget->isVisible() && IsStray(widget, QApplication::activeModalWidget()))
+          widget->close();
+      });
     // Once Qt has left its popup mode and moved the focus.
     if (event->type() == QEvent::Hide && IsPopup(widget))
       QTimer::singleShot(0, this, &ModalFocus::ActivateModal);

@@ -8,8 +8,9 @@ namespace ferrovane::ui {
 // window the window system activates is not made the active one; when the
 // list closes, Qt gives the focus back to the window that was active before,
 // the main window, which the modal window blocks. A list that belongs to no
-// shown window is closed as the modal window shows, and once the last list
-// closes the modal window is made the active one again.
+// shown window, or to one a modal window blocks, is closed as the modal
+// window shows or as the list itself shows, and once the last list closes
+// the modal window is made the active one again.
 void KeepFocusInModalWindows();
 
 }  // namespace ferrovane::ui

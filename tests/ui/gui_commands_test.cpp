@@ -272,12 +272,12 @@ class ListOpensOnShow final : public QObject {
   }
   ~ListOpensOnShow() override { watched_->removeEventFilter(this); }
 
-  // Closes the list, if it is still open, as a click elsewhere would; then
-  // `modal` must be the active window with the focus on `focus`.
-  void ExpectFocusAfterClosing(QWidget* modal, const QWidget* focus) const {
+  // The list must have been closed, being of a window closed, and `modal`
+  // must be the active window with the focus on `focus`.
+  void ExpectListClosedAndFocusIn(QWidget* modal, const QWidget* focus) const {
     EXPECT_TRUE(opened_) << "no list opened over " << windowName_.toStdString();
-    list_->hide();
     QApplication::processEvents();
+    EXPECT_FALSE(list_->isVisible()) << "the list stayed open over " << windowName_.toStdString();
     EXPECT_EQ(QApplication::activeWindow(), modal) << windowName_.toStdString();
     EXPECT_EQ(QApplication::focusWidget(), focus) << windowName_.toStdString();
   }
@@ -312,11 +312,11 @@ TEST_F(GuiCommands, ListOpenAsAWindowShowsLeavesTheFocusInThatWindow) {
   ModalScript script;
   script.Then(ExpectDialog("OpenDialog1", "Choose Source Net List", "Net lists (*.net)", source))
       .Then([&](QWidget* modal) {
-        overSave.ExpectFocusAfterClosing(modal, modal->findChild<QLineEdit*>("fileNameEdit"));
+        overSave.ExpectListClosedAndFocusIn(modal, modal->findChild<QLineEdit*>("fileNameEdit"));
         ChooseFile(target)(modal);
       })
       .Then([&](QWidget* modal) {
-        overQuestion.ExpectFocusAfterClosing(modal, Form2->ComboBox1);
+        overQuestion.ExpectListClosedAndFocusIn(modal, Form2->ComboBox1);
         AnswerFootprint("DIP14", Answer::Enter)(modal);
       })
       .Then(AnswerFootprint("SO14", Answer::Enter))
@@ -324,7 +324,7 @@ TEST_F(GuiCommands, ListOpenAsAWindowShowsLeavesTheFocusInThatWindow) {
       .Then([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
-        overBox.ExpectFocusAfterClosing(modal, box->button(QMessageBox::Ok));
+        overBox.ExpectListClosedAndFocusIn(modal, box->button(QMessageBox::Ok));
         ExpectNotInLibrary({"SO14"})(modal);
       });
   script.Run(ProcessNetlistCommand);
