@@ -1,7 +1,6 @@
 // `ferrovane-cli.exe convert` interrupted from its console: Ctrl+Break
-// (which, unlike Ctrl+C, can be sent to one process group) runs the
-// program's handler on a thread of its own, while the program's own thread
-// goes on. The handler waits until the copy into a hard-linked target is
+// runs the program's handler on a thread of its own, while the program's own
+// thread goes on. The handler waits until the copy into a hard-linked target is
 // done, and removes the temporary file, which the program still has open.
 #include <windows.h>
 // After windows.h.
@@ -11,21 +10,14 @@
 #include <string>
 
 #include "support/cli_runner.h"
+#include "support/sample_netlist.h"
 #include "support/test_files.h"
 
 namespace ferrovane {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Netlist(int components) {
-  std::string text = "*PART*\r\n";
-  for (int i = 0; i < components; ++i) text += "U" + std::to_string(i) + " 74LS00\r\n";
-  text += "*NET*\r\n";
-  for (int i = 0; i < components; ++i)
-    text += "*SIGNAL* N" + std::to_string(i) + "\r\nU" + std::to_string(i) + ".1 U0.2\r\n";
-  return text;
-}
+using test::ManyPartsNetlist;
 
 std::wstring Wide(const std::string& text) { return test::PathOf(text).wstring(); }
 
@@ -36,8 +28,8 @@ long long SizeOf(const std::string& path) {
   return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-// The program in a process group of its own, with TMP set to `temporary`,
-// so that a console event can be sent to it alone.
+// The program, with TMP set to `temporary`; a console event goes to it alone
+// (Break).
 class Child {
  public:
   Child(const std::string& arguments, const std::string& temporary) {
@@ -125,9 +117,9 @@ class CliConsoleInterrupt : public testing::Test {
 // Once the program's own thread went on copying while the handler removed
 // the temporary file and ended it: the target was cut short.
 TEST_F(CliConsoleInterrupt, BreakInsideTheCopyWaitsUntilTheTargetIsWhole) {
-  const std::string old = Converted(dir, Netlist(100));
-  const std::string result = Converted(dir, Netlist(200000));
-  test::WriteBytes(source, Netlist(200000));
+  const std::string old = Converted(dir, ManyPartsNetlist(100));
+  const std::string result = Converted(dir, ManyPartsNetlist(200000));
+  test::WriteBytes(source, ManyPartsNetlist(200000));
   test::WriteBytes(target, old);
   const std::string twin = dir.File("twin.net");
   ASSERT_TRUE(::CreateHardLinkW(Wide(twin).c_str(), Wide(target).c_str(), nullptr));
@@ -153,8 +145,8 @@ TEST_F(CliConsoleInterrupt, BreakInsideTheCopyWaitsUntilTheTargetIsWhole) {
 // program holds open: the handler removes it (it could not, opened as the C
 // run time opens files), and the target stays as it was.
 TEST_F(CliConsoleInterrupt, BreakWhileConvertingLeavesNoTemporaryFile) {
-  const std::string result = Converted(dir, Netlist(200000));
-  test::WriteBytes(source, Netlist(200000));
+  const std::string result = Converted(dir, ManyPartsNetlist(200000));
+  test::WriteBytes(source, ManyPartsNetlist(200000));
   int interrupted = 0;
   for (int round = 0; round < 6; ++round) {
     test::WriteBytes(target, "old");

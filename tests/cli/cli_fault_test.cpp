@@ -22,25 +22,16 @@
 #include <vector>
 
 #include "support/cli_runner.h"
+#include "support/sample_netlist.h"
 #include "support/test_files.h"
 
 namespace ferrovane {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ManyPartsNetlist;
 using test::Quote;
 using test::RunCli;
-
-// A netlist of `components` parts and as many nets; its result is about 60
-// bytes a component.
-std::string Netlist(int components, const std::string& partType = "74LS00") {
-  std::string text = "*PART*\r\n";
-  for (int i = 0; i < components; ++i) text += "U" + std::to_string(i) + " " + partType + "\r\n";
-  text += "*NET*\r\n";
-  for (int i = 0; i < components; ++i)
-    text += "*SIGNAL* N" + std::to_string(i) + "\r\nU" + std::to_string(i) + ".1 U0.2\r\n";
-  return text;
-}
 
 std::set<std::string> Names(const fs::path& folder) {
   std::set<std::string> names;
@@ -127,7 +118,7 @@ TEST_F(CliFault, FullDiskLeavesTheOldTargetWhole) {
   if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
   SmallDisk disk(dir.path() / "small");
   if (!disk.mounted()) GTEST_SKIP() << "tmpfs cannot be mounted here: " << std::strerror(errno);
-  test::WriteBytes(source, Netlist(3000));  // about 180 KB of result
+  test::WriteBytes(source, ManyPartsNetlist(3000));  // about 180 KB of result
   const std::string old(20000, 'o');
   for (const bool linked : {true, false}) {
     const std::string onDisk = test::NameOf(dir.path() / "small" / "out.net");
@@ -149,9 +140,9 @@ TEST_F(CliFault, FullDiskLeavesTheOldTargetWhole) {
 // SIGTERM or SIGINT at any moment of a run into a hard-linked target leaves
 // it old or new, never a mix (which 9 of 50 once did), and no temporary file.
 TEST_F(CliFault, KillsLeaveAHardLinkedTargetOldOrNew) {
-  const std::string old = Converted(Netlist(100));
-  const std::string result = Converted(Netlist(60000));
-  test::WriteBytes(source, Netlist(60000));
+  const std::string old = Converted(ManyPartsNetlist(100));
+  const std::string result = Converted(ManyPartsNetlist(60000));
+  test::WriteBytes(source, ManyPartsNetlist(60000));
   MakeLinkedTarget(old);
   int interrupted = 0;
   for (int round = 0; round < 40; ++round) {
@@ -177,9 +168,9 @@ TEST_F(CliFault, KillsLeaveAHardLinkedTargetOldOrNew) {
 // Once the signal was taken on one of those threads, whose handler ended
 // the program there: the target was cut short and the old bytes gone.
 TEST_F(CliFault, InterruptsInsideTheCopyWaitUntilTheTargetIsWhole) {
-  const std::string old = Converted(Netlist(100));
-  const std::string result = Converted(Netlist(200000));
-  test::WriteBytes(source, Netlist(200000));
+  const std::string old = Converted(ManyPartsNetlist(100));
+  const std::string result = Converted(ManyPartsNetlist(200000));
+  test::WriteBytes(source, ManyPartsNetlist(200000));
   MakeLinkedTarget(old);
   int landed = 0;
   for (const char* helpers : {"on", "off"}) {
@@ -219,10 +210,10 @@ TEST_F(CliFault, InterruptsInsideTheCopyWaitUntilTheTargetIsWhole) {
 // result whole (they once interleaved, both with exit status 0).
 TEST_F(CliFault, TwoWritersTakeTurns) {
   const std::string first = dir.File("first.net"), second = dir.File("second.net");
-  test::WriteBytes(first, Netlist(30000, "AAAAAA"));
-  test::WriteBytes(second, Netlist(30000, "BBBBBB"));
-  const std::string results[] = {Converted(Netlist(30000, "AAAAAA")),
-                                 Converted(Netlist(30000, "BBBBBB"))};
+  test::WriteBytes(first, ManyPartsNetlist(30000, "AAAAAA"));
+  test::WriteBytes(second, ManyPartsNetlist(30000, "BBBBBB"));
+  const std::string results[] = {Converted(ManyPartsNetlist(30000, "AAAAAA")),
+                                 Converted(ManyPartsNetlist(30000, "BBBBBB"))};
   MakeLinkedTarget("old");
   for (int round = 0; round < 20; ++round) {
     const pid_t one = Start({"convert", "--footprint", "x", first, target}, temporary);
@@ -268,7 +259,7 @@ std::string Attribute(const std::string& path, const char* name) {
 // The rename once dropped `user.note` and the ACL, and widened the group's
 // rights to the mask. Now the file beside gets them all before the rename.
 TEST_F(CliFault, RenamedTargetKeepsAttributesAndAcl) {
-  test::WriteBytes(source, Netlist(3));
+  test::WriteBytes(source, ManyPartsNetlist(3));
   test::WriteBytes(target, "old");
   const std::string acl = NobodyMayWriteAcl();
   if (::setxattr(target.c_str(), "user.note", "kept", 4, 0) != 0 ||
@@ -279,7 +270,7 @@ TEST_F(CliFault, RenamedTargetKeepsAttributesAndAcl) {
   ::stat(target.c_str(), &before);
   const auto run = RunCli("convert --footprint x " + Quote(source) + " " + Quote(target));
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(test::ReadBytes(target), Converted(Netlist(3)));
+  EXPECT_EQ(test::ReadBytes(target), Converted(ManyPartsNetlist(3)));
   EXPECT_EQ(Attribute(target, "user.note"), "kept");
   EXPECT_EQ(Attribute(target, "system.posix_acl_access"), acl);
   struct stat after {};
@@ -294,7 +285,7 @@ TEST_F(CliFault, RenamedTargetKeepsAttributesAndAcl) {
 TEST_F(CliFault, AttributeThatCannotBeCopiedKeepsTheTargetInPlace) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to set a security attribute";
   if (std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "setpriv is missing";
-  test::WriteBytes(source, Netlist(3));
+  test::WriteBytes(source, ManyPartsNetlist(3));
   test::WriteBytes(target, "old");
   if (::setxattr(target.c_str(), "security.ferrovane", "root's", 6, 0) != 0)
     GTEST_SKIP() << "no security attributes here: " << std::strerror(errno);
@@ -306,7 +297,7 @@ TEST_F(CliFault, AttributeThatCannotBeCopiedKeepsTheTargetInPlace) {
   const auto run = RunCli("convert --footprint x " + Quote(source) + " " + Quote(target), {},
                           "setpriv --reuid=65534 --regid=65534 --clear-groups ");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(test::ReadBytes(target), Converted(Netlist(3)));
+  EXPECT_EQ(test::ReadBytes(target), Converted(ManyPartsNetlist(3)));
   EXPECT_EQ(Attribute(target, "security.ferrovane"), "root's");
   struct stat after {};
   ::stat(target.c_str(), &after);
@@ -317,7 +308,7 @@ TEST_F(CliFault, AttributeThatCannotBeCopiedKeepsTheTargetInPlace) {
 // error 16."): it is written in place.
 TEST_F(CliFault, BindMountedTargetIsWrittenInPlace) {
   if (::geteuid() != 0) GTEST_SKIP() << "bind mounts need root";
-  test::WriteBytes(source, Netlist(3));
+  test::WriteBytes(source, ManyPartsNetlist(3));
   const std::string bound = dir.File("bound.net");
   test::WriteBytes(bound, "old");
   test::WriteBytes(target, "under");
@@ -326,7 +317,7 @@ TEST_F(CliFault, BindMountedTargetIsWrittenInPlace) {
   const auto run = RunCli("convert --footprint x " + Quote(source) + " " + Quote(target));
   ::umount(target.c_str());
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(test::ReadBytes(bound), Converted(Netlist(3)));
+  EXPECT_EQ(test::ReadBytes(bound), Converted(ManyPartsNetlist(3)));
   EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"bound.net", "in.net", "out.net", "tmp"}));
 }
 
@@ -334,7 +325,7 @@ TEST_F(CliFault, BindMountedTargetIsWrittenInPlace) {
 // once killed the program by SIGPIPE or SIGXFSZ and left its temporary file.
 // The broken pipe ends the run quietly; the size limit is reported.
 TEST_F(CliFault, FailedWritesLeaveNoTemporaryFile) {
-  test::WriteBytes(source, Netlist(60000));
+  test::WriteBytes(source, ManyPartsNetlist(60000));
   test::WriteBytes(target, "old");
   struct Case {
     std::string command;
@@ -392,7 +383,7 @@ TEST_F(CliFault, SignalsIgnoredAtStartStayIgnored) {
 
 // A loop of links was once replaced by a regular file, with exit status 0.
 TEST_F(CliFault, SymbolicLinkLoopIsRefused) {
-  test::WriteBytes(source, Netlist(3));
+  test::WriteBytes(source, ManyPartsNetlist(3));
   fs::create_symlink("l2", dir.File("l1"));
   fs::create_symlink("l1", dir.File("l2"));
   const auto run = RunCli("convert --footprint x " + Quote(source) + " " + Quote(dir.File("l1")));

@@ -31,4 +31,16 @@ inline std::string SampleTarget(const std::string& u1, const std::string& u2,
   return ExpectedNetlist({SampleComponents(u1, u2, r1), SampleNets()});
 }
 
+// A netlist of `components` parts of the part type and as many nets, each
+// joining one part's pin 1 to U0's pin 2: as large as a test of a long run
+// needs. Its result is about 60 bytes a component.
+inline std::string ManyPartsNetlist(int components, const std::string& partType = "74LS00") {
+  std::string text = "*PART*\r\n";
+  for (int i = 0; i < components; ++i) text += "U" + std::to_string(i) + " " + partType + "\r\n";
+  text += "*NET*\r\n";
+  for (int i = 0; i < components; ++i)
+    text += "*SIGNAL* N" + std::to_string(i) + "\r\nU" + std::to_string(i) + ".1 U0.2\r\n";
+  return text;
+}
+
 }  // namespace ferrovane::test
