@@ -28,7 +28,8 @@ shown_windows() {
 set -E
 trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed with status $?"' ERR
 
-# Polls a condition every 50 ms for up to 20 seconds.
+# Polls a condition every 50 ms for up to 20 seconds. A caller may name, in
+# wait_details, a function whose output the failure adds.
 wait_until() {
   local what=$1
   shift
@@ -37,7 +38,7 @@ wait_until() {
     "$@" && return 0
     sleep 0.05
   done
-  fail "timed out waiting for $what"
+  fail "timed out waiting for $what${wait_details:+$("$wait_details")}"
 }
 
 start_x11() {
