@@ -212,8 +212,9 @@ bool PinUsageAgrees(std::string_view netlist) {
 }
 
 // The reader's lines, as read with kBuffer and as read with a buffer of a
-// few bytes, in place (and ahead where Threaded), against the plain split: its scan for line
-// ends must agree wherever a line starts and however the buffer cuts it.
+// few bytes, in place (and ahead where Threaded), against the plain split:
+// its scan for line ends must agree wherever a line starts and however the
+// buffer cuts it.
 bool LinesAgree(std::string_view netlist, const std::vector<std::string_view>& read) {
   const std::vector<std::string> plain = test::ReferenceLines(netlist);
   if (!std::equal(read.begin(), read.end(), plain.begin(), plain.end())) return false;
@@ -336,9 +337,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     held.append(TextReader::kReadablePastLine, '.');
   }
   if (!PartsAgree(netlist, lines)) std::abort();
-  // Every other sixteen lengths against a library of the input's own pads:
-  // the checks then hear more, and the target and the prompts must still be
-  // the plain conversion's.
+  // Half the inputs (every other 256 lengths) against a library of the
+  // input's own pads: the checks then hear more, and the target and the
+  // prompts must still be the plain conversion's.
   std::vector<FootprintEntry> library;
   if ((size / 256) % 2 != 0) library = LibraryOf(lines);
   ConversionResult result;

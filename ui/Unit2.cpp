@@ -246,11 +246,10 @@ void TForm2::ShowFootprint() {
     fit_ = QStringLiteral("%1 is in no library read").arg(name);
     PaintBox1->ShowMessage(fit_);
   } else if (!entry->footprint) {
-    fit_ = entry->fromIndex ? QStringLiteral("The drawing of %1 could not be read").arg(name)
-                            : QStringLiteral(
-                                  "There is no drawing of %1: its library "
-                                  "holds names only")
-                                  .arg(name);
+    fit_ = (entry->fromIndex
+                ? QStringLiteral("The drawing of %1 could not be read")
+                : QStringLiteral("There is no drawing of %1: its library holds names only"))
+               .arg(name);
     PaintBox1->ShowMessage(fit_);
   } else {
     PaintBox1->ShowFootprint(entry->footprint);

@@ -24,7 +24,7 @@ void NameByQuestion(QComboBox* comboBox);
 // without moving the focus: a screen reader speaks a notification as it
 // shows (Orca 43 speaks no change of the description of a combo box, and
 // only of the object with the focus), and Qt 6.8 and later make an
-// announcement of it. It belongs to `owner`, whose window it is told in.
+// announcement of it, made on behalf of `owner`, to which it belongs.
 class SpokenNotice final : public QObject {
   Q_OBJECT
 
