@@ -7,12 +7,21 @@
 #include "ui/error_box.h"
 #include "ui/forms.h"
 #include "ui/program_icon.h"
+#include "ui/translations.h"
+
+// The desktop entry's and the AppStream metadata's texts, translated with the
+// program's own: the build writes each language's into those files.
+[[maybe_unused]] constexpr const char* kDesktopEntryTexts[] = {
+    QT_TRANSLATE_NOOP("DesktopEntry", "Netlist converter"),
+    QT_TRANSLATE_NOOP("DesktopEntry", "Convert PADS PCB netlists into Protel Autotrax netlists"),
+};
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(ferrovane::ui::kApplicationTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(ferrovane::kVersion));
   QApplication::setWindowIcon(ferrovane::ui::ProgramIcon());
+  ferrovane::ui::UseLanguageOf(QLocale::system());
   CreateForms();
   Form1->show();
   const int status = QApplication::exec();

@@ -30,6 +30,7 @@
 #include "ui/Unit4.h"
 #include "ui/error_box.h"
 #include "ui/forms.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
+  // In the language of the locale it is started in, as the program is.
+  ferrovane::ui::UseLanguageOf(QLocale::system());
   CreateForms();
   const std::string library = LibraryBytes();
   ferrovane::MemorySource source(library);

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/warning_words.h"
 #include "platform/io_error.h"
 
 namespace ferrovane::cli {
@@ -18,13 +19,14 @@ void WarningPrinter::Report(const SourceDiagnostic& diagnostic) {
   if (quiet_) return;
   errors_ << "ferrovane-cli: " << sourceName_;
   if (diagnostic.line != 0) errors_ << ':' << diagnostic.line;
-  errors_ << ": warning: " << diagnostic.message << '\n';
+  errors_ << ": warning: " << SourceWarningWords(diagnostic) << '\n';
 }
 
 void LibraryWarningPrinter::Report(const LibraryWarning& warning) {
   ++count_;
   if (quiet_) return;
-  errors_ << "ferrovane-cli: " << libraryName_ << ": warning: " << warning.message << '\n';
+  errors_ << "ferrovane-cli: " << libraryName_ << ": warning: " << LibraryWarningWords(warning)
+          << '\n';
 }
 
 }  // namespace ferrovane::cli

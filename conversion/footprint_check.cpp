@@ -18,11 +18,11 @@ std::optional<std::string> FootprintCheck::ChooseFootprint(const FootprintQuesti
   const Given& footprint = given_[given - 1];
   if (!footprint.held) {
     const SourceProblem problem = SourceProblem::FootprintNotInLibrary;
-    diagnostics_.Report({problem, component_.number,
-                         diagnostics_.NeedsMessage(problem)
-                             ? Quoted(component_.line) + " is given the footprint " +
-                                   Quoted(footprint.name) + ", which no library read holds"
-                             : std::string()});
+    diagnostics_.Report(
+        {problem, component_.number,
+         diagnostics_.NeedsMessage(problem)
+             ? std::vector<std::string>{std::string(component_.line), footprint.name}
+             : std::vector<std::string>()});
   }
   // The source check has heard the component line asked about.
   const std::size_t place = designators_.Find(question.designator);
@@ -69,10 +69,10 @@ void FootprintCheck::MissingPad(std::uint32_t given, std::string_view token, std
                                 std::size_t line) {
   const SourceProblem problem = SourceProblem::MissingPad;
   if (!diagnostics_.NeedsMessage(problem)) return diagnostics_.Report({problem, line, {}});
-  diagnostics_.Report({problem, line,
-                       Quoted(token) + " is a pin of " + Quoted(token.substr(0, dot)) +
-                           ", whose footprint " + Quoted(given_[given - 1].name) + " has no pad " +
-                           Quoted(token.substr(dot + 1))});
+  diagnostics_.Report({problem,
+                       line,
+                       {std::string(token), std::string(token.substr(0, dot)),
+                        given_[given - 1].name, std::string(token.substr(dot + 1))}});
 }
 
 }  // namespace ferrovane

@@ -30,7 +30,8 @@ void SourceCheck::Marker(SectionMarker marker, std::string_view line, std::size_
     case SectionMarker::Other:
       // Before the first section, headers, titles and design parameters
       // are passed over silently.
-      if (sawSection_ && !HoldsNoConnections(FirstWord(line))) pending_ = {number, Quoted(line), 0};
+      if (sawSection_ && !HoldsNoConnections(FirstWord(line)))
+        pending_ = {number, std::string(line), 0};
       break;
     case SectionMarker::End:
       break;
@@ -39,13 +40,9 @@ void SourceCheck::Marker(SectionMarker marker, std::string_view line, std::size_
 
 void SourceCheck::EndPassedOverSection() {
   if (pending_.line == 0) return;
-  if (pending_.lines != 0) {
-    const bool one = pending_.lines == 1;
-    Report(SourceProblem::PassedOverSection, pending_.line,
-           pending_.text + " opens a section that is not read here; its " +
-               (one ? std::string("line is") : std::to_string(pending_.lines) + " lines are") +
-               " passed over");
-  }
+  if (pending_.lines != 0)
+    Report(SourceProblem::PassedOverSection, pending_.line, {std::move(pending_.text)},
+           pending_.lines);
   pending_ = {};
 }
 
@@ -55,17 +52,11 @@ void SourceCheck::PassedOver(PassedOverLine why, std::string_view line, std::siz
       if (pending_.line != 0 && SkipBlanks(line, 0) != line.size()) ++pending_.lines;
       break;
     case PassedOverLine::SignalOutsideNets:
-      Report(SourceProblem::SignalOutsideNets, number,
-             Quoted(line) +
-                 " is passed over: a net opens only in a nets section, after *NET* or "
-                 "*CONNECTION*");
+      Report(SourceProblem::SignalOutsideNets, number, {std::string(line)});
       break;
     case PassedOverLine::PinsOutsideNet:
       if (!options_.WriteNets) break;
-      Report(SourceProblem::PinsOutsideNet, number,
-             Quoted(line) +
-                 " is passed over: pin lines are read only inside a net, after a *SIGNAL* "
-                 "line");
+      Report(SourceProblem::PinsOutsideNet, number, {std::string(line)});
       break;
   }
 }
@@ -74,15 +65,12 @@ bool SourceCheck::Component(const ComponentLine& component) {
   const std::size_t before = designators_.Declare(component.designator, component.number);
   if (before != 0) {
     Report(SourceProblem::DuplicateDesignator, component.number,
-           Quoted(component.line) + " gives the designator " + Quoted(component.designator) +
-               " a second time (first on line " + std::to_string(before) +
-               "); both components are written");
+           {std::string(component.line), std::string(component.designator)}, before);
   }
   const std::string_view footprint = DecalFootprint(component.decal);
   if (options_.SplitDecals && footprint.size() != component.decal.size()) {
     Report(SourceProblem::DecalWithBlank, component.number,
-           Quoted(component.line) + " has the decal " + Quoted(component.decal) +
-               ", which holds a blank; its footprint is " + Quoted(footprint));
+           {std::string(component.line), std::string(component.decal), std::string(footprint)});
   }
   return true;
 }
@@ -91,33 +79,28 @@ bool SourceCheck::Component(const ComponentLine& component) {
 // net is written all the same, with an empty name line.
 void SourceCheck::NetOpened(std::string_view name, std::string_view line, std::size_t number) {
   if (!options_.WriteNets || !name.empty()) return;
-  Report(SourceProblem::UnnamedNet, number,
-         Quoted(line) + " opens a net without a name; it is written with an empty name");
+  Report(SourceProblem::UnnamedNet, number, {std::string(line)});
 }
 
 void SourceCheck::Undotted(std::string_view token, std::string_view line, std::size_t number) {
   if (undottedLine_ != number) {
     // Once a line, at its first such token.
     undottedLine_ = number;
-    Report(SourceProblem::PinWithoutDot, number,
-           Quoted(token) + " in " + Quoted(line) +
-               " is not a pin reference (component \".\" pin); it is written as it is");
+    Report(SourceProblem::PinWithoutDot, number, {std::string(token), std::string(line)});
   }
 }
 
 void SourceCheck::End() {
   EndPassedOverSection();
   if (!sawSection_) {
-    Report(SourceProblem::NoSections, 0,
-           "no *PART*, *NET* or *CONNECTION* line; the target is empty");
+    Report(SourceProblem::NoSections, 0, {});
     return;
   }
   // Only a file with a parts section says which components there are.
   if (!sawParts_) return;
   for (const auto& unknown : designators_.Unknowns()) {
     Report(SourceProblem::UnknownComponent, unknown.line,
-           Quoted(unknown.pin) + " is a pin of " + Quoted(unknown.designator) +
-               ", which no parts section holds");
+           {unknown.pin, std::string(unknown.designator)});
   }
 }
 

@@ -56,8 +56,9 @@ class SourceCheck final : public NetlistListener {
   // builds the token in registers, and a reference would make it store
   // every one for this rare call.
   void Undotted(std::string_view token, std::string_view line, std::size_t number);
-  void Report(SourceProblem problem, std::size_t number, std::string message) {
-    diagnostics_.Report({problem, number, std::move(message)});
+  void Report(SourceProblem problem, std::size_t number, std::vector<std::string> texts,
+              std::size_t count = 0) {
+    diagnostics_.Report({problem, number, std::move(texts), count});
   }
 
   SourceDiagnostics& diagnostics_;
@@ -68,8 +69,8 @@ class SourceCheck final : public NetlistListener {
   std::size_t undottedLine_ = 0;  // the last line with a pin token without "."
   // The passed-over section being read that is reported when it ends.
   struct PendingSection {
-    std::size_t line = 0;  // its "*WORD*" line; 0 for none
-    std::string text;
+    std::size_t line = 0;   // its "*WORD*" line; 0 for none
+    std::string text;       // that line
     std::size_t lines = 0;  // the lines passed over, blank ones not counted
   } pending_;
   DesignatorRegister designators_;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/warning_words.h"
 #include "conversion/convert_netlist.h"
 #include "conversion/designator_register.h"
 #include "conversion/pad_index.h"
@@ -76,7 +77,7 @@ class FuzzChooser final : public FootprintChooser {
 };
 
 // Reports must name lines of the source, each kind in the order of its
-// lines, and carry a message. A pin whose component is answered only after
+// lines, and carry the texts their words name. A pin whose component is answered only after
 // it, in a later parts section, has its missing pad told at the end, after
 // those of later lines.
 class CheckedDiagnostics final : public SourceDiagnostics {
@@ -85,7 +86,9 @@ class CheckedDiagnostics final : public SourceDiagnostics {
 
   void Report(const SourceDiagnostic& diagnostic) override {
     std::size_t& last = last_[static_cast<std::size_t>(diagnostic.problem)];
-    if (diagnostic.message.empty() || diagnostic.line > lines_ ||
+    if (cli::SourceWarningWords(diagnostic).empty() || diagnostic.line > lines_ ||
+        (diagnostic.texts.empty() && !diagnostic.tally &&
+         diagnostic.problem != SourceProblem::NoSections) ||
         (diagnostic.line < last && diagnostic.problem != SourceProblem::MissingPad))
       std::abort();
     last = diagnostic.line;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/warning_words.h"
 #include "library/footprint_library.h"
 #include "library/library_index.h"
 #include "platform/byte_stream.h"
@@ -70,7 +71,8 @@ std::string Library(std::string_view input) {
 class CountedWarnings final : public LibraryWarnings {
  public:
   void Report(const LibraryWarning& warning) override {
-    if (warning.message.find(warning.footprint) == std::string::npos) std::abort();
+    if (cli::LibraryWarningWords(warning).find(warning.footprint) == std::string::npos)
+      std::abort();
     ++count;
   }
   std::size_t count = 0;

@@ -103,28 +103,26 @@ class RecordCursor {
   std::size_t next_;
 };
 
-const char kPastTheEnd[] = "runs past the end of the file";
-
 // The continuation record of a pad or a string, which must follow it.
-std::optional<Record> Continuation(RecordCursor& cursor, int type, std::string& damage) {
+std::optional<Record> Continuation(RecordCursor& cursor, int type, RecordFault& fault) {
   const std::optional<Record> next = cursor.Next();
   if (!next) {
-    damage = kPastTheEnd;
+    fault = {};
   } else if (next->Type() != type) {
-    damage = std::string(type == kPadDesignator ? "has a pad" : "has a string") +
-             " without its continuation record (record " + std::to_string(cursor.number() - 1) +
-             " is of type " + std::to_string(next->Type()) + ")";
+    fault = {type == kPadDesignator ? RecordDamage::PadWithoutContinuation
+                                    : RecordDamage::StringWithoutContinuation,
+             cursor.number() - 1, next->Type()};
     return std::nullopt;
   }
   return next;
 }
 
-// Adds one primitive to the footprint; false, with `damage` said, when its
+// Adds one primitive to the footprint; false, with `fault` said, when its
 // records are not there or are not what a primitive holds.
-bool ReadPrimitive(RecordCursor& cursor, Footprint& footprint, std::string& damage) {
+bool ReadPrimitive(RecordCursor& cursor, Footprint& footprint, RecordFault& fault) {
   const std::optional<Record> record = cursor.Next();
   if (!record) {
-    damage = kPastTheEnd;
+    fault = {};
     return false;
   }
   switch (record->Type()) {
@@ -135,7 +133,7 @@ bool ReadPrimitive(RecordCursor& cursor, Footprint& footprint, std::string& dama
       footprint.fills.push_back(ReadFill(*record));
       return true;
     case kPad:
-      if (const auto designator = Continuation(cursor, kPadDesignator, damage)) {
+      if (const auto designator = Continuation(cursor, kPadDesignator, fault)) {
         footprint.pads.push_back(ReadPad(*record, *designator));
         return true;
       }
@@ -144,7 +142,7 @@ bool ReadPrimitive(RecordCursor& cursor, Footprint& footprint, std::string& dama
       footprint.tracks.push_back(ReadTrack(*record));
       return true;
     case kString:
-      if (const auto text = Continuation(cursor, kStringText, damage)) {
+      if (const auto text = Continuation(cursor, kStringText, fault)) {
         footprint.strings.push_back(ReadString(*record, *text));
         return true;
       }
@@ -153,8 +151,7 @@ bool ReadPrimitive(RecordCursor& cursor, Footprint& footprint, std::string& dama
       footprint.vias.push_back(ReadVia(*record));
       return true;
     default:
-      damage = "holds a record of type " + std::to_string(record->Type()) + " (record " +
-               std::to_string(cursor.number() - 1) + "), which is no primitive";
+      fault = {RecordDamage::NoPrimitive, cursor.number() - 1, record->Type()};
       return false;
   }
 }
@@ -162,12 +159,12 @@ bool ReadPrimitive(RecordCursor& cursor, Footprint& footprint, std::string& dama
 }  // namespace
 
 std::shared_ptr<const Footprint> ReadFootprintRecords(const FootprintRecords& records,
-                                                      std::string name, std::string& damage) {
+                                                      std::string name, RecordFault& fault) {
   auto footprint = std::make_shared<Footprint>();
   footprint->name = std::move(name);
   RecordCursor cursor(records.data, records.firstRecord);
   for (std::size_t i = 0; i < records.count; ++i)
-    if (!ReadPrimitive(cursor, *footprint, damage)) return nullptr;
+    if (!ReadPrimitive(cursor, *footprint, fault)) return nullptr;
   return footprint;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "library/footprint.h"
+#include "library/library_warnings.h"
 
 namespace ferrovane {
 
@@ -21,8 +22,8 @@ struct FootprintRecords {
 
 // The footprint, or null when its records are damaged: they run past the end
 // of the data, hold a type that is no primitive, or a pad or string lacks its
-// continuation. `damage` then says which, in words that follow the name.
+// continuation. `fault` then says which.
 std::shared_ptr<const Footprint> ReadFootprintRecords(const FootprintRecords& records,
-                                                      std::string name, std::string& damage);
+                                                      std::string name, RecordFault& fault);
 
 }  // namespace ferrovane

@@ -83,12 +83,10 @@ std::vector<FootprintEntry> ReadLibraryIndex(std::string_view data, const std::s
     if (firstRecord * kRecordSize > data.size())
       RefuseSlot(fileName, k, name,
                  "begins at record " + std::to_string(firstRecord) + ", past the end of the file");
-    std::string damage;
+    RecordFault fault;
     auto footprint =
-        ReadFootprintRecords({data, firstRecord, Unsigned16(slot, kCountOffset)}, name, damage);
-    if (!footprint)
-      found.push_back(
-          {name, "footprint \"" + name + "\" " + damage + "; it is listed without its drawing"});
+        ReadFootprintRecords({data, firstRecord, Unsigned16(slot, kCountOffset)}, name, fault);
+    if (!footprint) found.push_back({name, fault});
     std::string padded = name + std::string(kNameSize - name.size(), ' ');
     entries.emplace_back(std::move(padded), std::move(footprint));
   }

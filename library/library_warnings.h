@@ -1,14 +1,32 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace ferrovane {
 
-// A footprint of a library that is listed, but without a drawing: its
-// records could not be read whole.
+// Why a footprint's records could not be read whole.
+enum class RecordDamage {
+  PastTheEnd,                 // they run past the end of the file
+  PadWithoutContinuation,     // a pad's record is followed by one of another type
+  StringWithoutContinuation,  // so is a string's
+  NoPrimitive,                // a record's type is no primitive's
+};
+
+// Where and how: `record` is the record at fault (the one that should have
+// been the continuation), counted from the file's start, and `type` its type;
+// both 0 for PastTheEnd.
+struct RecordFault {
+  RecordDamage damage = RecordDamage::PastTheEnd;
+  std::size_t record = 0;
+  int type = 0;
+};
+
+// A footprint of a library that is listed, but without a drawing. As data:
+// each program words it in its own language.
 struct LibraryWarning {
   std::string footprint;  // the name as the index holds it
-  std::string message;    // says what is wrong, naming the footprint
+  RecordFault fault;
 };
 
 // Where the reader tells about such footprints: ferrovane-cli's standard

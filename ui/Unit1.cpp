@@ -27,15 +27,10 @@ namespace {
 
 // OpenDialog1's default extension, which both of its commands share.
 const QString kLibraryExtension = QStringLiteral("lib");
-// What the error box says when the chosen target is the source.
-constexpr const char* kSameFileMessage =
-    "The output net list is the source net list; choose another file";
 const QString kMapExtension = QStringLiteral("map");
-const QStringList kMapFilters = {QStringLiteral("Footprint maps (*.map)"),
-                                 QStringLiteral("All files (*)")};
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, int top) {
-  auto* checkBox = new QCheckBox(QString::fromLatin1(caption), parent);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, int top) {
+  auto* checkBox = new QCheckBox(caption, parent);
   checkBox->setObjectName(QString::fromLatin1(name));
   checkBox->setGeometry(88, top, 121, 17);
   checkBox->setChecked(true);
@@ -84,7 +79,7 @@ QProgressBar* MakeProgressBar(QWidget* parent) {
   bar->setGeometry(16, 96, 249, 25);
   bar->setVisible(false);
   // It counts the passes of the footprint list's sort.
-  bar->setAccessibleName(QStringLiteral("Sorting the footprint list"));
+  bar->setAccessibleName(TForm1::tr("Sorting the footprint list"));
   return bar;
 }
 
@@ -93,12 +88,12 @@ QProgressBar* MakeProgressBar(QWidget* parent) {
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
       client_(new QWidget(this)),
-      CheckBox1(MakeCheckBox(client_, "CheckBox1", "Write Components", 8)),
-      CheckBox2(MakeCheckBox(client_, "CheckBox2", "Write Nets", 32)),
+      CheckBox1(MakeCheckBox(client_, "CheckBox1", tr("Write Components"), 8)),
+      CheckBox2(MakeCheckBox(client_, "CheckBox2", tr("Write Nets"), 32)),
       ProgressBar1(MakeProgressBar(client_)),
       progress_(ProgressBar1) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Ferrovane netlist converter"));
+  setWindowTitle(tr("Ferrovane netlist converter"));
   ferrovane::ui::UseDesignedFont(this);
   ferrovane::ui::SetDesignedGeometry(this, QRect(283, 187, 297, 194));
 
@@ -108,18 +103,17 @@ TForm1::TForm1(QWidget* parent)
   setTabOrder(CheckBox1, CheckBox2);
 
   BuildMenu();
-  OpenDialog1 =
-      MakeFileDialog(this, "OpenDialog1", QFileDialog::AcceptOpen,
-                     {QStringLiteral("LIB files (*.lib)"), QStringLiteral("All files (*)"),
-                      QStringLiteral("Net lists (*.net)")},
-                     QStringLiteral("Choose source file"));
-  SaveDialog1 = MakeFileDialog(
-      this, "SaveDialog1", QFileDialog::AcceptSave,
-      {QStringLiteral("Net list files (*.net)"), QStringLiteral("All files (*)")}, QString());
-  OpenDialog2 = MakeFileDialog(this, "OpenDialog2", QFileDialog::AcceptOpen, kMapFilters,
-                               QStringLiteral("Choose Footprint Map"));
-  SaveDialog2 = MakeFileDialog(this, "SaveDialog2", QFileDialog::AcceptSave, kMapFilters,
-                               QStringLiteral("Save Footprint Map"));
+  const QString allFiles = tr("All files (*)");
+  OpenDialog1 = MakeFileDialog(this, "OpenDialog1", QFileDialog::AcceptOpen,
+                               {tr("LIB files (*.lib)"), allFiles, tr("Net lists (*.net)")},
+                               tr("Choose source file"));
+  SaveDialog1 = MakeFileDialog(this, "SaveDialog1", QFileDialog::AcceptSave,
+                               {tr("Net list files (*.net)"), allFiles}, QString());
+  const QStringList mapFilters = {tr("Footprint maps (*.map)"), allFiles};
+  OpenDialog2 = MakeFileDialog(this, "OpenDialog2", QFileDialog::AcceptOpen, mapFilters,
+                               tr("Choose Footprint Map"));
+  SaveDialog2 = MakeFileDialog(this, "SaveDialog2", QFileDialog::AcceptSave, mapFilters,
+                               tr("Save Footprint Map"));
 }
 
 void TForm1::BuildMenu() {
@@ -127,32 +121,32 @@ void TForm1::BuildMenu() {
   // themselves: the first letter not yet taken in each menu.
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  MainMenu1->setAccessibleName(QStringLiteral("Menu"));
-  File1 = MainMenu1->addMenu(QStringLiteral("&File"));
+  MainMenu1->setAccessibleName(tr("Menu"));
+  File1 = MainMenu1->addMenu(tr("&File"));
   File1->setObjectName(QStringLiteral("File1"));
-  File1->setAccessibleName(QStringLiteral("File"));
-  const auto item = [this](QMenu* menu, const char* name, const char* caption,
+  File1->setAccessibleName(tr("File"));
+  const auto item = [this](QMenu* menu, const char* name, const QString& caption,
                            void (TForm1::*handler)()) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  ReadLibrary1 = item(File1, "ReadLibrary1", "&Read Library", &TForm1::ReadLibrary1Click);
+  ReadLibrary1 = item(File1, "ReadLibrary1", tr("&Read Library"), &TForm1::ReadLibrary1Click);
   ProcessNetlist1 =
-      item(File1, "ProcessNetlist1", "&Process Netlist", &TForm1::ProcessNetlist1Click);
-  ClearLibrary1 = item(File1, "ClearLibrary1", "&Clear Library", &TForm1::ClearLibrary1Click);
-  ViewLibrary1 = item(File1, "ViewLibrary1", "&View Library", &TForm1::ViewLibrary1Click);
+      item(File1, "ProcessNetlist1", tr("&Process Netlist"), &TForm1::ProcessNetlist1Click);
+  ClearLibrary1 = item(File1, "ClearLibrary1", tr("&Clear Library"), &TForm1::ClearLibrary1Click);
+  ViewLibrary1 = item(File1, "ViewLibrary1", tr("&View Library"), &TForm1::ViewLibrary1Click);
   ReadFootprintMap1 =
-      item(File1, "ReadFootprintMap1", "Read Footprint &Map", &TForm1::ReadFootprintMap1Click);
+      item(File1, "ReadFootprintMap1", tr("Read Footprint &Map"), &TForm1::ReadFootprintMap1Click);
   SaveFootprintMap1 =
-      item(File1, "SaveFootprintMap1", "&Save Footprint Map", &TForm1::SaveFootprintMap1Click);
-  Exit1 = item(File1, "Exit1", "E&xit", &TForm1::Exit1Click);
-  Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
+      item(File1, "SaveFootprintMap1", tr("&Save Footprint Map"), &TForm1::SaveFootprintMap1Click);
+  Exit1 = item(File1, "Exit1", tr("E&xit"), &TForm1::Exit1Click);
+  Help1 = MainMenu1->addMenu(tr("&Help", "menu"));
   Help1->setObjectName(QStringLiteral("Help1"));
-  Help1->setAccessibleName(QStringLiteral("Help"));
-  About1 = item(Help1, "About1", "&About", &TForm1::About1Click);
-  Help2 = item(Help1, "Help2", "&Help", &TForm1::Help2Click);
+  Help1->setAccessibleName(tr("Help", "menu"));
+  About1 = item(Help1, "About1", tr("&About"), &TForm1::About1Click);
+  Help2 = item(Help1, "Help2", tr("&Help", "command"), &TForm1::Help2Click);
   ferrovane::ui::UseMenuBarKeys(MainMenu1);
 }
 
@@ -175,8 +169,8 @@ bool TForm1::ShowFileDialog(QFileDialog* dialog, int filterIndex, const QString&
 void TForm1::ReadLibrary1Click() {
   ferrovane::ui::RunCommand(this, [this] {
     std::string library;
-    if (!ShowFileDialog(OpenDialog1, 1, QStringLiteral("Choose Component library"),
-                        kLibraryExtension, openChosen_, library))
+    if (!ShowFileDialog(OpenDialog1, 1, tr("Choose Component library"), kLibraryExtension,
+                        openChosen_, library))
       return;
     ferrovane::ui::LibraryWarningList warnings;
     ferrovane::ReadFootprintLibrary(library, Form2->footprintList(), progress_, warnings);
@@ -187,11 +181,11 @@ void TForm1::ReadLibrary1Click() {
 void TForm1::ProcessNetlist1Click() {
   ferrovane::ui::RunCommand(this, [this] {
     std::string source, target;
-    if (!ShowFileDialog(OpenDialog1, 3, QStringLiteral("Choose Source Net List"), kLibraryExtension,
+    if (!ShowFileDialog(OpenDialog1, 3, tr("Choose Source Net List"), kLibraryExtension,
                         openChosen_, source))
       return;
-    if (!ShowFileDialog(SaveDialog1, 1, QStringLiteral("Choose Output Net List file"), QString(),
-                        saveChosen_, target))
+    if (!ShowFileDialog(SaveDialog1, 1, tr("Choose Output Net List file"), QString(), saveChosen_,
+                        target))
       return;
     // The target is written in place and keeps what was written; a target
     // that is the source is refused before anything is opened.
@@ -199,7 +193,6 @@ void TForm1::ProcessNetlist1Click() {
     conversion.source.name = source;
     conversion.target.name = target;
     conversion.options = {CheckBox1->isChecked(), CheckBox2->isChecked()};
-    conversion.sameFileMessage = kSameFileMessage;
     ferrovane::ui::SourceWarnings warnings;
     // The dialog tells each part's pins, and, with a library read, the
     // conversion ends with the footprints and pads that do not fit.
@@ -217,8 +210,8 @@ void TForm1::ProcessNetlist1Click() {
 void TForm1::ReadFootprintMap1Click() {
   ferrovane::ui::RunCommand(this, [this] {
     std::string fileName;
-    if (!ShowFileDialog(OpenDialog2, 1, QStringLiteral("Choose Footprint Map"), QString(),
-                        mapOpenChosen_, fileName))
+    if (!ShowFileDialog(OpenDialog2, 1, tr("Choose Footprint Map"), QString(), mapOpenChosen_,
+                        fileName))
       return;
     // A map that cannot be read leaves the one read before.
     map_ = ferrovane::FootprintMap::Read(fileName);
@@ -228,8 +221,8 @@ void TForm1::ReadFootprintMap1Click() {
 void TForm1::SaveFootprintMap1Click() {
   ferrovane::ui::RunCommand(this, [this] {
     std::string fileName;
-    if (!ShowFileDialog(SaveDialog2, 1, QStringLiteral("Save Footprint Map"), kMapExtension,
-                        mapSaveChosen_, fileName))
+    if (!ShowFileDialog(SaveDialog2, 1, tr("Save Footprint Map"), kMapExtension, mapSaveChosen_,
+                        fileName))
       return;
     ferrovane::SaveFootprintMap(fileName, map_ ? &*map_ : nullptr, answered_);
   });

@@ -39,18 +39,18 @@ QComboBox* MakeComboBox(QWidget* parent) {
   comboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   auto* view = new QListView(comboBox);
   view->setUniformItemSizes(true);
-  view->setAccessibleName(QStringLiteral("Footprints"));
+  view->setAccessibleName(TForm2::tr("Footprints"));
   comboBox->setView(view);
   comboBox->setGeometry(24, 72, 145, 21);
   // Told by the question it answers, once there is one.
   ferrovane::ui::NameByQuestion(comboBox);
-  comboBox->setAccessibleName(QStringLiteral("Footprint"));
+  comboBox->setAccessibleName(TForm2::tr("Footprint"));
   comboBox->lineEdit()->setAccessibleName(comboBox->accessibleName());
   return comboBox;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left) {
+  auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(left, 72, 75, 25);
   button->setAutoDefault(false);
@@ -115,25 +115,24 @@ TForm2::TForm2(QWidget* parent)
     : QDialog(parent),
       Label1(new QLabel(QStringLiteral("Label1"), this)),
       ComboBox1(MakeComboBox(this)),
-      Button1(MakeButton(this, "Button1", "OK", 176)),
-      Button2(MakeButton(this, "Button2", "Stop", 264)),
+      Button1(MakeButton(this, "Button1", tr("OK"), 176)),
+      Button2(MakeButton(this, "Button2", tr("Stop"), 264)),
       Label2(MakeLabel(this, "Label2", 104)),
       Label3(MakeLabel(this, "Label3", 122)),
-      CheckBox1(MakeCheckBox(this, "CheckBox1",
-                             QStringLiteral("Only footprints with a &pad for every pin"), 140,
-                             QStringLiteral("Alt+P, from the footprint name: the list keeps only "
-                                            "the footprints with a pad for every pin of the "
-                                            "part"))),
-      CheckBox2(MakeCheckBox(this, "CheckBox2", QStringLiteral("&Same for every part type"), 160,
-                             QStringLiteral("Alt+S, from the footprint name: this answer is "
-                                            "given to every later part of the part type"))),
+      CheckBox1(MakeCheckBox(this, "CheckBox1", tr("Only footprints with a &pad for every pin"),
+                             140,
+                             tr("Alt+P, from the footprint name: the list keeps only the "
+                                "footprints with a pad for every pin of the part"))),
+      CheckBox2(MakeCheckBox(this, "CheckBox2", tr("&Same for every part type"), 160,
+                             tr("Alt+S, from the footprint name: this answer is given to every "
+                                "later part of the part type"))),
       PaintBox1(new ferrovane::ui::FootprintView(this)),
       fitSettles_(new QTimer(this)),
       fitNotice_(new ferrovane::ui::SpokenNotice(ComboBox1)),
       enterRepeats_(new ferrovane::ui::EnterRepeats(this)),
       footprintList_(ComboBox1) {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Ferrovane - footprint selection"));
+  setWindowTitle(tr("Ferrovane - footprint selection"));
   ferrovane::ui::UseDesignedFont(this);
   ferrovane::ui::SetDesignedGeometry(this, QRect(192, 107, 414, 362));
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -203,7 +202,8 @@ void TForm2::ShowPart(const ferrovane::FootprintQuestion& question) {
     Label2->clear();
   }
   Label2->adjustSize();
-  CheckBox2->setText(QStringLiteral("&Same for every ") + CaptionText(question.partType));
+  //: %1 is the part type, as the netlist names it ("74LS161").
+  CheckBox2->setText(tr("&Same for every %1").arg(CaptionText(question.partType)));
   CheckBox2->setEnabled(true);
   const QString asked = prompt_.trimmed();
   Label1->setAccessibleName(asked);
@@ -221,7 +221,7 @@ void TForm2::ForgetPart() {
   designator_.clear();
   Label2->clear();
   CheckBox2->setChecked(false);
-  CheckBox2->setText(QStringLiteral("&Same for every part type"));
+  CheckBox2->setText(tr("&Same for every part type"));
   CheckBox2->setEnabled(false);
   PaintBox1->SetUsedPins(std::nullopt);
   FilterList();
@@ -243,20 +243,18 @@ void TForm2::ShowFootprint() {
   if (name.isEmpty()) {
     PaintBox1->ShowMessage(QString());
   } else if (!entry) {
-    fit_ = QStringLiteral("%1 is in no library read").arg(name);
+    fit_ = tr("%1 is in no library read").arg(name);
     PaintBox1->ShowMessage(fit_);
   } else if (!entry->footprint) {
-    fit_ = (entry->fromIndex
-                ? QStringLiteral("The drawing of %1 could not be read")
-                : QStringLiteral("There is no drawing of %1: its library holds names only"))
+    fit_ = (entry->fromIndex ? tr("The drawing of %1 could not be read")
+                             : tr("There is no drawing of %1: its library holds names only"))
                .arg(name);
     PaintBox1->ShowMessage(fit_);
   } else {
     PaintBox1->ShowFootprint(entry->footprint);
     if (pins_) {
       Label3->setText(ferrovane::ui::MissingPadsLine(*pins_, *entry->footprint));
-      fit_ = Label3->text().isEmpty() ? QStringLiteral("%1 has a pad for every pin").arg(name)
-                                      : Label3->text();
+      fit_ = Label3->text().isEmpty() ? tr("%1 has a pad for every pin").arg(name) : Label3->text();
     }
   }
   Label3->adjustSize();

@@ -30,18 +30,16 @@ TAboutBox::TAboutBox(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Panel1(new QFrame(this)),
       ProgramIcon(new QLabel(Panel1)),
-      ProductName(MakeLabel(Panel1, "ProductName",
-                            QStringLiteral("Ferrovane Autotrax Netlist Converter"), 88, 16)),
+      ProductName(
+          MakeLabel(Panel1, "ProductName", tr("Ferrovane Autotrax Netlist Converter"), 88, 16)),
       Version(MakeLabel(Panel1, "Version",
-                        QStringLiteral("Version: ") + QString::fromLatin1(ferrovane::kVersion), 88,
-                        40)),
-      Copyright(MakeLabel(Panel1, "Copyright",
-                          QStringLiteral("Copyright \u00A9 2026 the Ferrovane developers"), 8, 80)),
-      Comments(new QLabel(
-          QStringLiteral("Converts PADS PCB netlists into Protel Autotrax netlists."), Panel1)),
-      OKButton(new QPushButton(QStringLiteral("OK"), this)) {
+                        tr("Version: %1").arg(QString::fromLatin1(ferrovane::kVersion)), 88, 40)),
+      Copyright(MakeLabel(Panel1, "Copyright", tr("Copyright \u00A9 2026 the Ferrovane developers"),
+                          8, 80)),
+      Comments(new QLabel(tr("Converts PADS PCB netlists into Protel Autotrax netlists."), Panel1)),
+      OKButton(new QPushButton(tr("OK"), this)) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("About"));
+  setWindowTitle(tr("About"));
   ferrovane::ui::UseDesignedFont(this);
   setFixedSize(298, 198);
 
@@ -49,13 +47,13 @@ TAboutBox::TAboutBox(QWidget* parent)
   // A lowered outer and a raised inner bevel.
   Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Panel1->setGeometry(8, 8, 281, 145);
-  Panel1->setAccessibleName(QStringLiteral("About Ferrovane"));
+  Panel1->setAccessibleName(tr("About Ferrovane"));
 
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/ferrovane/ferrovane.xpm")));
   ProgramIcon->setScaledContents(true);
   ProgramIcon->setGeometry(8, 8, 65, 57);
-  ProgramIcon->setAccessibleName(QStringLiteral("Ferrovane's icon"));
+  ProgramIcon->setAccessibleName(tr("Ferrovane's icon"));
 
   Comments->setObjectName(QStringLiteral("Comments"));
   Comments->setWordWrap(true);

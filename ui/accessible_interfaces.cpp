@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QWidget>
@@ -75,7 +76,9 @@ class QuestionComboBoxAccessible final : public QAccessibleWidget {
 
   QStringList actionNames() const override { return {showMenuAction()}; }
   QString localizedActionDescription(const QString& action) const override {
-    return action == showMenuAction() ? QStringLiteral("Opens or closes the list") : QString();
+    return action == showMenuAction()
+               ? QCoreApplication::translate("FootprintComboBox", "Opens or closes the list")
+               : QString();
   }
   void doAction(const QString& action) override {
     if (action != showMenuAction()) return;

@@ -1,11 +1,13 @@
 #include "ui/error_box.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <exception>
 
+#include "conversion/convert_netlist_files.h"
 #include "platform/file_error.h"
 #include "platform/io_error.h"
 #include "ui/file_names.h"
@@ -14,6 +16,59 @@
 namespace ferrovane::ui {
 
 namespace {
+
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(ErrorBox)
+};
+
+// The run-time library's message for an I/O code, in the user's language.
+QString IoMessageText(const IoError& error) {
+  switch (error.code()) {
+    case io_code::kFileNotFound:
+      return Words::tr("File not found");
+    case io_code::kInvalidFilename:
+      return Words::tr("Invalid filename");
+    case io_code::kTooManyOpenFiles:
+      return Words::tr("Too many open files");
+    case io_code::kFileAccessDenied:
+      return Words::tr("File access denied");
+    case io_code::kReadBeyondEndOfFile:
+      return Words::tr("Read beyond end of file");
+    case io_code::kDiskFull:
+      return Words::tr("Disk full");
+    case io_code::kInvalidNumericInput:
+      return Words::tr("Invalid numeric input");
+    case io_code::kSystemError:
+      return Words::tr("I/O error %1").arg(error.cause().value());
+    default:
+      return Words::tr("I/O error %1").arg(error.code());
+  }
+}
+
+// What the box says of a failure that belongs to a file. The core's own
+// words, in English, for the rarer faults of a file's contents.
+QString FileErrorText(const FileError& error) {
+  QString message;
+  if (const auto* io = dynamic_cast<const IoError*>(&error)) {
+    message = IoMessageText(*io);
+  } else if (dynamic_cast<const SameFileError*>(&error)) {
+    message = Words::tr("The output net list is the source net list; choose another file");
+  } else {
+    message = ToQString(error.what());
+  }
+  if (error.line() != 0) message = Words::tr("line %1: %2").arg(error.line()).arg(message);
+  return message;
+}
+
+// The full stop as WithFullStop adds it to the core's messages, after an
+// ASCII character that comes after "." and after any other letter or digit;
+// the language's own full stop ("。").
+QString WithFullStop(const QString& message) {
+  if (message.isEmpty()) return message;
+  const QChar last = message.back();
+  const bool ends = last.unicode() < 0x80 ? last > QLatin1Char('.') : last.isLetterOrNumber();
+  return ends ? Words::tr("%1.", "a message ended with a full stop").arg(message) : message;
+}
 
 // The room a window manager gives a title beside its buttons: the title's
 // width in a bold font a third larger than the box's, and as much again for
@@ -45,13 +100,13 @@ void NameIcon(QMessageBox& box) {
   if (!icon) return;
   switch (box.icon()) {
     case QMessageBox::Critical:
-      icon->setAccessibleName(QStringLiteral("Error"));
+      icon->setAccessibleName(Words::tr("Error"));
       break;
     case QMessageBox::Warning:
-      icon->setAccessibleName(QStringLiteral("Warning"));
+      icon->setAccessibleName(Words::tr("Warning"));
       break;
     case QMessageBox::Information:
-      icon->setAccessibleName(QStringLiteral("Information"));
+      icon->setAccessibleName(Words::tr("Information"));
       break;
     default:
       break;
@@ -59,7 +114,11 @@ void NameIcon(QMessageBox& box) {
 }
 
 void ShowErrorBox(QWidget* parent, std::string_view message, const std::string& fileName) {
-  QString text = ToQString(WithFullStop(message));
+  ShowErrorBox(parent, ToQString(message), fileName);
+}
+
+void ShowErrorBox(QWidget* parent, const QString& message, const std::string& fileName) {
+  QString text = WithFullStop(message);
   if (!fileName.empty()) text += QLatin1Char('\n') + FullName(fileName);
   QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), text,
                   QMessageBox::Ok, parent);
@@ -75,13 +134,11 @@ void RunCommand(QWidget* parent, const std::function<void()>& command) {
   } catch (const FileError& error) {
     // The message as designed, told of a line where it has one; the file
     // follows on a line of its own.
-    std::string message = error.what();
-    if (error.line() != 0) message = "line " + std::to_string(error.line()) + ": " + message;
-    ShowErrorBox(parent, message, error.fileName());
+    ShowErrorBox(parent, FileErrorText(error), error.fileName());
   } catch (const std::exception& error) {
-    ShowErrorBox(parent, error.what());
+    ShowErrorBox(parent, std::string_view(error.what()));
   } catch (...) {
-    ShowErrorBox(parent, "Unexpected error");
+    ShowErrorBox(parent, Words::tr("Unexpected error"));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ inline constexpr const char* kApplicationTitle = "Ferrovane";
 // full stop added where it ends in a letter or digit, then the full name of
 // the file it concerns, when there is one, on a line of its own. The box is
 // never so narrow that its title is cut.
+void ShowErrorBox(QWidget* parent, const QString& message, const std::string& fileName = {});
+// The same for a message of the core's, in its 8-bit text.
 void ShowErrorBox(QWidget* parent, std::string_view message, const std::string& fileName = {});
 
 // Names a message box's icon for assistive technology by what it means

@@ -1,7 +1,9 @@
 #include "ui/footprint_painter.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -14,6 +16,10 @@
 namespace ferrovane::ui {
 
 namespace {
+
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(FootprintPainter)
+};
 
 // Colours as layout programs show the layers, on a dark board.
 const QColor kTopCopper(200, 52, 52);
@@ -200,7 +206,7 @@ double RoundMillimetres(double wanted) {
   return power;
 }
 
-QString Figure(double value) { return QString::number(value, 'g', 4); }
+QString Figure(double value) { return QLocale().toString(value, 'g', 4); }
 
 }  // namespace
 
@@ -269,7 +275,7 @@ void PaintScale(QPainter& painter, const QRectF& area, double pixelsPerMil) {
   painter.drawLine(left, left - QPointF(0, 4));
   painter.drawLine(right, right - QPointF(0, 4));
   const QString label =
-      QStringLiteral("%1 mm = %2 mil").arg(Figure(mm), Figure(mm * kMilsPerMillimetre));
+      Words::tr("%1 mm = %2 mil").arg(Figure(mm), Figure(mm * kMilsPerMillimetre));
   painter.drawText(QPointF(right.x() + 6, right.y()), label);
   painter.restore();
 }

@@ -52,7 +52,7 @@ void FootprintView::TellWhatIsShown() {
     name = ToQString(footprint_->name);
     description = FootprintWords(*footprint_, usedPins_);
   } else {
-    name = message_.isEmpty() ? QStringLiteral("No footprint named") : message_;
+    name = message_.isEmpty() ? tr("No footprint named") : message_;
   }
   // Setting either tells assistive technology it changed, so only a change
   // is set.

@@ -1,5 +1,7 @@
 #include "ui/footprint_words.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 #include <cmath>
 #include <vector>
@@ -11,12 +13,14 @@ namespace ferrovane::ui {
 
 namespace {
 
-QString Plural(std::size_t count, const char* one, const char* many) {
-  return QString::fromLatin1(count == 1 ? one : many);
-}
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(FootprintWords)
+};
+
+int Count(std::size_t count) { return static_cast<int>(count); }
 
 QString PadsSentence(const Footprint& footprint) {
-  if (footprint.pads.empty()) return QStringLiteral("No pads.");
+  if (footprint.pads.empty()) return Words::tr("No pads.");
   std::vector<std::string> designators;
   std::size_t unnamed = 0;
   for (const FootprintPad& pad : footprint.pads) {
@@ -26,38 +30,37 @@ QString PadsSentence(const Footprint& footprint) {
       designators.push_back(pad.designator);
     }
   }
-  QString sentence = QStringLiteral("%1 %2")
-                         .arg(footprint.pads.size())
-                         .arg(Plural(footprint.pads.size(), "pad", "pads"));
-  if (!designators.empty()) sentence += QStringLiteral(": ") + PinList(std::move(designators));
-  if (unnamed == footprint.pads.size()) {
-    sentence += QStringLiteral(", without designators");
-  } else if (unnamed > 0) {
-    sentence += QStringLiteral(", and %1 without a designator").arg(unnamed);
-  }
-  return sentence + QLatin1Char('.');
+  const int pads = Count(footprint.pads.size());
+  if (designators.empty()) return Words::tr("%Ln pads, without designators.", "", pads);
+  const QString named = PinList(std::move(designators));
+  if (unnamed == 0) return Words::tr("%Ln pads: %1.", "", pads).arg(named);
+  //: %1 lists the pads' designators; %2 counts the pads without one.
+  return Words::tr("%Ln pads: %1, and %2 without a designator.", "", pads)
+      .arg(named, QLocale().toString(Count(unnamed)));
 }
 
 QString SizeSentence(const Footprint& footprint) {
   const QRectF extent = FootprintExtent(footprint);
-  if (extent.isEmpty()) return QStringLiteral("Nothing is drawn.");
-  const auto mm = [](double mils) { return QString::number(mils / kMilsPerMillimetre, 'f', 1); };
-  const auto mil = [](double mils) { return QString::number(std::lround(mils)); };
-  return QStringLiteral("Size %1 by %2 mm, %3 by %4 mil.")
+  if (extent.isEmpty()) return Words::tr("Nothing is drawn.");
+  const QLocale locale;
+  const auto mm = [&](double mils) { return locale.toString(mils / kMilsPerMillimetre, 'f', 1); };
+  const auto mil = [&](double mils) { return locale.toString(std::lround(mils)); };
+  return Words::tr("Size %1 by %2 mm, %3 by %4 mil.")
       .arg(mm(extent.width()), mm(extent.height()), mil(extent.width()), mil(extent.height()));
 }
 
 QString PinsSentences(const Footprint& footprint, const std::set<std::string, std::less<>>& pins) {
-  if (pins.empty()) return QStringLiteral("The part uses no pins in the nets.");
+  if (pins.empty()) return Words::tr("The part uses no pins in the nets.");
   std::vector<std::string> used, missing;
   for (const std::string& pin : pins) (footprint.HasPad(pin) ? used : missing).push_back(pin);
   QStringList sentences;
+  //: %1 lists the pads; the count says whether it is one pad or more.
   if (!used.empty())
-    sentences << QStringLiteral("The part's pins use %1 %2.")
-                     .arg(Plural(used.size(), "pad", "pads"), PinList(used));
+    sentences
+        << Words::tr("The part's pins use pads %1.", "", Count(used.size())).arg(PinList(used));
+  //: %1 lists the pins; the count says whether it is one pin or more.
   if (!missing.empty())
-    sentences << QStringLiteral("No pad for %1 %2.")
-                     .arg(Plural(missing.size(), "pin", "pins"), PinList(missing));
+    sentences << Words::tr("No pad for pins %1.", "", Count(missing.size())).arg(PinList(missing));
   return sentences.join(QLatin1Char(' '));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/pin_summary.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <charconv>
@@ -10,6 +11,10 @@
 namespace ferrovane::ui {
 
 namespace {
+
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(PinSummary)
+};
 
 // A pin named by digits alone, such as "16"; "016" and "1A" are names.
 std::optional<unsigned long> PinNumber(std::string_view pin) {
@@ -50,11 +55,10 @@ QString PinList(std::vector<std::string> pins) {
 }
 
 QString PinsLine(std::string_view designator, const std::vector<std::string>& pins) {
-  if (pins.empty()) return QStringLiteral("%1 uses no pins in the nets").arg(ToQString(designator));
-  return QStringLiteral("%1 uses %2 %3: %4")
-      .arg(ToQString(designator))
-      .arg(pins.size())
-      .arg(pins.size() == 1 ? QStringLiteral("pin") : QStringLiteral("pins"), PinList(pins));
+  if (pins.empty()) return Words::tr("%1 uses no pins in the nets").arg(ToQString(designator));
+  //: %1 is the designator ("U2"), %2 the list of its pins ("1-7, 9").
+  return Words::tr("%1 uses %Ln pins: %2", "", static_cast<int>(pins.size()))
+      .arg(ToQString(designator), PinList(pins));
 }
 
 bool HasPadForEveryPin(const Footprint& footprint, const std::vector<std::string>& pins) {
@@ -74,9 +78,9 @@ std::vector<std::string> PinsWithoutPad(const std::vector<std::string>& pins,
 QString MissingPadsLine(const std::vector<std::string>& pins, const Footprint& footprint) {
   const std::vector<std::string> missing = PinsWithoutPad(pins, footprint);
   if (missing.empty()) return QString();
-  return QStringLiteral("no pad for %1 %2 in %3")
-      .arg(missing.size() == 1 ? QStringLiteral("pin") : QStringLiteral("pins"), PinList(missing),
-           ToQString(footprint.name));
+  //: %1 lists the pins, %2 is the footprint's name.
+  return Words::tr("no pad for pins %1 in %2", "", static_cast<int>(missing.size()))
+      .arg(PinList(missing), ToQString(footprint.name));
 }
 
 }  // namespace ferrovane::ui

@@ -1,15 +1,33 @@
 #include "ui/warnings_box.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QShortcut>
 #include <algorithm>
 
 #include "ui/error_box.h"
-#include "ui/text_codec.h"
+#include "ui/warning_words.h"
 
 namespace ferrovane::ui {
+
+namespace {
+
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(WarningsBox)
+};
+
+int Count(std::size_t count) { return static_cast<int>(count); }
+
+// "and 3 more." after the shown ones, when some are not.
+QString NotShown(std::size_t total, std::size_t shown) {
+  if (total <= shown) return QString();
+  return Words::tr("\n\nand %Ln more.", "", Count(total - shown));
+}
+
+}  // namespace
 
 void SourceWarnings::Report(const SourceDiagnostic& diagnostic) {
   ++total_;
@@ -25,16 +43,13 @@ void SourceWarnings::Report(const SourceDiagnostic& diagnostic) {
 }
 
 QString SourceWarnings::Text() const {
-  QString text = total_ == 1 ? QStringLiteral("The source drew a warning:\n")
-                             : QStringLiteral("The source drew %1 warnings:\n").arg(total_);
+  QString text = Words::tr("The source drew %Ln warnings:\n", "", Count(total_));
   for (const auto& shown : first_) {
     text += QLatin1Char('\n');
-    if (shown.line != 0) text += QStringLiteral("line %1: ").arg(shown.line);
-    text += ToQString(shown.message);
+    if (shown.line != 0) text += Words::tr("line %1: ").arg(shown.line);
+    text += SourceWarningText(shown);
   }
-  if (total_ > first_.size())
-    text += QStringLiteral("\n\nand %1 more.").arg(total_ - first_.size());
-  return text;
+  return text + NotShown(total_, first_.size());
 }
 
 namespace {
@@ -68,12 +83,9 @@ void LibraryWarningList::Report(const LibraryWarning& warning) {
 }
 
 QString LibraryWarningList::Text() const {
-  QString text = total_ == 1 ? QStringLiteral("The library drew a warning:\n")
-                             : QStringLiteral("The library drew %1 warnings:\n").arg(total_);
-  for (const auto& shown : first_) text += QLatin1Char('\n') + ToQString(shown.message);
-  if (total_ > first_.size())
-    text += QStringLiteral("\n\nand %1 more.").arg(total_ - first_.size());
-  return text;
+  QString text = Words::tr("The library drew %Ln warnings:\n", "", Count(total_));
+  for (const auto& shown : first_) text += QLatin1Char('\n') + LibraryWarningText(shown);
+  return text + NotShown(total_, first_.size());
 }
 
 void ShowLibraryWarnings(QWidget* parent, const LibraryWarningList& warnings) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/warning_words.h"
 #include "conversion/convert_netlist.h"
 #include "conversion/convert_netlist_files.h"
 #include "platform/byte_stream.h"
@@ -48,7 +49,7 @@ class RecordedDiagnostics final : public SourceDiagnostics {
     if (diagnostic.problem != SourceProblem::FootprintNotInLibrary &&
         diagnostic.problem != SourceProblem::MissingPad)
       return;
-    lines.push_back(std::to_string(diagnostic.line) + ": " + diagnostic.message);
+    lines.push_back(std::to_string(diagnostic.line) + ": " + cli::SourceWarningWords(diagnostic));
   }
   Lines lines;
 };
@@ -222,7 +223,7 @@ TEST(FootprintCheck, PastTheShownReportsOnlyCounted) {
   class Shown final : public SourceDiagnostics {
    public:
     void Report(const SourceDiagnostic& diagnostic) override {
-      lines.push_back(std::to_string(diagnostic.line) + ": " + diagnostic.message);
+      lines.push_back(std::to_string(diagnostic.line) + ": " + cli::SourceWarningWords(diagnostic));
     }
     Lines lines;
   } shown;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/warning_words.h"
 #include "conversion/convert_netlist.h"
 #include "platform/byte_stream.h"
 #include "support/case_name.h"
@@ -16,7 +17,7 @@ namespace {
 class RecordedDiagnostics final : public SourceDiagnostics {
  public:
   void Report(const SourceDiagnostic& diagnostic) override {
-    lines.push_back(std::to_string(diagnostic.line) + ": " + diagnostic.message);
+    lines.push_back(std::to_string(diagnostic.line) + ": " + cli::SourceWarningWords(diagnostic));
   }
   std::vector<std::string> lines;
 };

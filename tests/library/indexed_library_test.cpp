@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/warning_words.h"
 #include "library/footprint_library.h"
 #include "platform/byte_stream.h"
 #include "platform/io_error.h"
@@ -256,7 +257,7 @@ TEST_P(DamagedRecords, AreListedWithoutADrawingAndTold) {
   EXPECT_EQ(*Behind(read.list, "DIP8"), Dip8());
   ASSERT_EQ(read.warnings.size(), 1u);
   EXPECT_EQ(read.warnings[0].footprint, "BROKEN");
-  EXPECT_EQ(read.warnings[0].message,
+  EXPECT_EQ(cli::LibraryWarningWords(read.warnings[0]),
             "footprint \"BROKEN\" " + c.damage + "; it is listed without its drawing");
 }
 
