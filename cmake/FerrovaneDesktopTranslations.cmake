@@ -1,0 +1,60 @@
+# The desktop entry's and the AppStream metadata's texts in every language
+# the program is translated into, read from the program's own Qt Linguist
+# files (context DesktopEntry), so that a new language needs no line here.
+
+# The translation of `source` in one .ts file, as its XML holds it; empty
+# when the file has none, or only an unfinished one.
+function(ferrovane_ts_translation ts source out)
+  file(STRINGS ${ts} lines ENCODING UTF-8)
+  set(found FALSE)
+  set(translation "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "<source>(.*)</source>")
+      set(found FALSE)
+      if(CMAKE_MATCH_1 STREQUAL source)
+        set(found TRUE)
+      endif()
+    elseif(found AND line MATCHES "<translation>(.*)</translation>")
+      set(translation "${CMAKE_MATCH_1}")
+      break()
+    endif()
+  endforeach()
+  set(${out} "${translation}" PARENT_SCOPE)
+endfunction()
+
+function(ferrovane_xml_unescaped text out)
+  string(REPLACE "&lt;" "<" text "${text}")
+  string(REPLACE "&gt;" ">" text "${text}")
+  string(REPLACE "&apos;" "'" text "${text}")
+  string(REPLACE "&quot;" "\"" text "${text}")
+  string(REPLACE "&amp;" "&" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Sets, in the caller, FERROVANE_DESKTOP_GENERIC_NAMES and
+# FERROVANE_DESKTOP_COMMENTS (GenericName[de]=… lines for the .desktop file)
+# and FERROVANE_APPSTREAM_SUMMARIES (<summary xml:lang="de">… lines).
+function(ferrovane_desktop_translations ts_files)
+  set(generic_names "")
+  set(comments "")
+  set(summaries "")
+  foreach(ts IN LISTS ts_files)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ts})
+    string(REGEX REPLACE ".*_([a-zA-Z_]+)\\.ts$" "\\1" language ${ts})
+    ferrovane_ts_translation(${ts} "Netlist converter" generic_name)
+    ferrovane_ts_translation(${ts} "Convert PADS PCB netlists into Protel Autotrax netlists"
+                             summary)
+    if(generic_name)
+      ferrovane_xml_unescaped("${generic_name}" plain)
+      string(APPEND generic_names "\nGenericName[${language}]=${plain}")
+    endif()
+    if(summary)
+      ferrovane_xml_unescaped("${summary}" plain)
+      string(APPEND comments "\nComment[${language}]=${plain}")
+      string(APPEND summaries "\n  <summary xml:lang=\"${language}\">${summary}</summary>")
+    endif()
+  endforeach()
+  set(FERROVANE_DESKTOP_GENERIC_NAMES "${generic_names}" PARENT_SCOPE)
+  set(FERROVANE_DESKTOP_COMMENTS "${comments}" PARENT_SCOPE)
+  set(FERROVANE_APPSTREAM_SUMMARIES "${summaries}" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,219 @@
+// The desktop program in each of its languages: every window's texts are
+// the language's, the access keys stay unique and named where they are told,
+// and what is written to files is the same bytes as in English.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTextEdit>
+
+#include "gui_fixture.h"
+#include "support/sample_footprints.h"
+#include "support/sample_netlist.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/forms.h"
+#include "ui/translations.h"
+
+namespace ferrovane {
+namespace {
+
+using test::Answer;
+using test::AnswerFootprint;
+using test::ChooseFile;
+using test::ChooseFromMenu;
+using test::ModalScript;
+
+// The languages the program is translated into, as their locales.
+const char* const kLanguages[] = {"de_DE", "fr_FR", "es_ES", "ru_RU", "zh_CN"};
+
+class GuiLanguages : public test::GuiTest {
+ protected:
+  void TearDown() override {
+    GuiTest::TearDown();
+    ui::UseLanguageOf(QLocale::c());
+  }
+
+  // Starts the windows anew in the locale's language, as the program does
+  // when started in that locale.
+  static void StartIn(const QLocale& locale) {
+    ModalScript::CloseAllModals();
+    DestroyForms();
+    ui::UseLanguageOf(locale);
+    CreateForms();
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+  }
+};
+
+// What a user reads or hears of the four windows, by where it stands.
+using Texts = QMap<QString, QString>;
+
+void AddWidgetTexts(Texts& texts, QWidget* widget, const QString& where) {
+  const auto add = [&](const QString& what, const QString& text) {
+    if (!text.isEmpty()) texts.insert(where + QLatin1Char('.') + what, text);
+  };
+  add(QStringLiteral("name"), widget->accessibleName());
+  add(QStringLiteral("description"), widget->accessibleDescription());
+  if (widget->isWindow()) add(QStringLiteral("title"), widget->windowTitle());
+  if (const auto* label = qobject_cast<QLabel*>(widget)) add(QStringLiteral("text"), label->text());
+  if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+    add(QStringLiteral("text"), button->text());
+  if (const auto* edit = qobject_cast<QTextEdit*>(widget))
+    add(QStringLiteral("text"), edit->toPlainText());
+  if (const auto* menu = qobject_cast<QMenu*>(widget)) {
+    add(QStringLiteral("title"), menu->title());
+    for (const QAction* action : menu->actions())
+      add(action->objectName(), action->text());
+  }
+}
+
+Texts WindowTexts() {
+  Texts texts;
+  for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, AboutBox, Form4}) {
+    AddWidgetTexts(texts, window, window->objectName());
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+      // Qt's own dialogs are told apart below; their insides are Qt's.
+      if (child->objectName().isEmpty() || child->objectName().startsWith(QLatin1String("qt_")))
+        continue;
+      if (auto* dialog = qobject_cast<QFileDialog*>(child)) {
+        texts.insert(dialog->objectName() + QStringLiteral(".filters"),
+                     dialog->nameFilters().join(QLatin1Char('|')));
+        continue;
+      }
+      if (child->parentWidget() && qobject_cast<QFileDialog*>(child->window())) continue;
+      AddWidgetTexts(texts, child, window->objectName() + QLatin1Char('.') + child->objectName());
+    }
+  }
+  return texts;
+}
+
+// The texts that read the same in a translation: names, and what the
+// designed windows hold before the first question.
+bool MayStayEnglish(const QString& english) {
+  static const QStringList same = {
+      QStringLiteral("OK"), QStringLiteral("Label1"), QStringLiteral("ComboBox1"),
+      QStringLiteral("Ferrovane"), QStringLiteral("MainMenu1")};
+  return same.contains(english) || english.startsWith(QLatin1String("Version: "));
+}
+
+// The name field's label and the two buttons of Qt's own file dialog.
+QStringList FileDialogLabels() {
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  QStringList labels;
+  for (const auto label : {QFileDialog::FileName, QFileDialog::FileType, QFileDialog::Reject})
+    labels << dialog.labelText(label);
+  return labels;
+}
+
+TEST_F(GuiLanguages, EveryWindowReadsInEachLanguage) {
+  const Texts english = WindowTexts();
+  const QStringList englishDialog = FileDialogLabels();
+  ASSERT_GT(english.size(), 30);
+  for (const char* name : kLanguages) {
+    SCOPED_TRACE(name);
+    StartIn(QLocale(QString::fromLatin1(name)));
+    const Texts translated = WindowTexts();
+    EXPECT_EQ(translated.keys(), english.keys());
+    for (auto text = english.cbegin(); text != english.cend(); ++text) {
+      if (MayStayEnglish(text.value())) continue;
+      EXPECT_NE(translated.value(text.key()), text.value()) << text.key().toStdString();
+    }
+    // Qt's own dialogs speak the language too: its file dialog's labels
+    // and buttons come from Qt's translations.
+    EXPECT_NE(FileDialogLabels(), englishDialog);
+  }
+}
+
+QString KeyOf(const QString& caption) {
+  return QKeySequence::mnemonic(caption).toString(QKeySequence::PortableText);
+}
+
+// Each caption of the group has an access key, and no two share one.
+void ExpectUniqueKeys(const QStringList& captions, const char* group) {
+  QStringList keys;
+  for (const QString& caption : captions) {
+    const QString key = KeyOf(caption);
+    EXPECT_FALSE(key.isEmpty()) << group << ": " << caption.toStdString() << " has no key";
+    EXPECT_FALSE(keys.contains(key)) << group << ": " << key.toStdString() << " twice";
+    keys << key;
+  }
+}
+
+QStringList ActionTexts(const QMenu* menu) {
+  QStringList texts;
+  for (const QAction* action : menu->actions()) texts << action->text();
+  return texts;
+}
+
+TEST_F(GuiLanguages, AccessKeysAreUniqueAndNamedWhereTheyAreTold) {
+  for (const char* name : {"C", "de_DE", "fr_FR", "es_ES", "ru_RU", "zh_CN"}) {
+    SCOPED_TRACE(name);
+    StartIn(QLocale(QString::fromLatin1(name)));
+    ExpectUniqueKeys({Form1->File1->title(), Form1->Help1->title()}, "menu bar");
+    ExpectUniqueKeys(ActionTexts(Form1->File1), "File menu");
+    ExpectUniqueKeys(ActionTexts(Form1->Help1), "Help menu");
+    ExpectUniqueKeys({Form2->CheckBox1->text(), Form2->CheckBox2->text()}, "footprint dialog");
+    // The caption a question gives the second check box keeps its key.
+    EXPECT_EQ(KeyOf(TForm2::tr("&Same for every %1")), KeyOf(Form2->CheckBox2->text()));
+    // Tab never reaches the check boxes: their descriptions, and the help
+    // text, name the keys.
+    for (const QCheckBox* box : {Form2->CheckBox1, Form2->CheckBox2}) {
+      const QString key = KeyOf(box->text());
+      EXPECT_TRUE(box->accessibleDescription().contains(key)) << key.toStdString();
+      EXPECT_TRUE(Form4->RichEdit1->toPlainText().contains(key)) << key.toStdString();
+    }
+  }
+}
+
+// The footprints, the target and the footprint map do not depend on the
+// language the questions were asked in.
+TEST_F(GuiLanguages, TargetAndFootprintMapAreTheSameBytesInEveryLanguage) {
+  const std::string library = dir.File("TRAXSTD.LIB");
+  const std::string source = dir.File("in.net");
+  test::WriteBytes(library, test::SampleLibraryBytes());
+  test::WriteBytes(source, test::kSampleNetlist);
+  const auto run = [&](const std::string& language) {
+    StartIn(QLocale(QString::fromStdString(language)));
+    const std::string target = dir.File("out-" + language + ".net");
+    const std::string map = dir.File("out-" + language + ".map");
+    ModalScript script;
+    script.Then(ChooseFile(library));
+    script.Run([] { ChooseFromMenu(Form1->File1, Form1->ReadLibrary1); });
+    const auto closeBox = [](QWidget* modal) {
+      ASSERT_NE(qobject_cast<QMessageBox*>(modal), nullptr);
+      test::PressKey(modal, Qt::Key_Return);
+    };
+    script.Then(ChooseFile(source))
+        .Then(ChooseFile(target))
+        .Then(AnswerFootprint("DIP14", Answer::Ok))
+        .Then(AnswerFootprint("SO-8", Answer::Enter))
+        .Then(AnswerFootprint("AXIAL0.4", Answer::Ok))
+        // The pin without a pad and the footprint in no library.
+        .Then(closeBox);
+    script.Run([] { ChooseFromMenu(Form1->File1, Form1->ProcessNetlist1); });
+    script.Then(ChooseFile(map));
+    script.Run([] { ChooseFromMenu(Form1->File1, Form1->SaveFootprintMap1); });
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(script.unexpected(), 0);
+    return std::pair(test::ReadBytes(target), test::ReadBytes(map));
+  };
+  const auto english = run("C");
+  EXPECT_EQ(english.first, test::SampleTarget("DIP14", "SO-8", "AXIAL0.4"));
+  EXPECT_EQ(english.second, "U1\tDIP14\r\nU2\tSO-8\r\nR1\tAXIAL0.4\r\n");
+  for (const char* name : kLanguages) EXPECT_EQ(run(name), english) << name;
+}
+
+}  // namespace
+}  // namespace ferrovane
