@@ -96,6 +96,8 @@ TForm1::TForm1(QWidget* parent)
   setWindowTitle(tr("Ferrovane netlist converter"));
   ferrovane::ui::UseDesignedFont(this);
   ferrovane::ui::SetDesignedGeometry(this, QRect(283, 187, 297, 194));
+  ferrovane::ui::WidenToText(CheckBox1);
+  ferrovane::ui::WidenToText(CheckBox2);
 
   client_->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(client_);

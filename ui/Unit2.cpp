@@ -109,6 +109,16 @@ int EntryEqualTo(const QStringList& entries, const QString& text) {
   return padded;
 }
 
+// The question in the user's language: the converter asks it in English, the
+// component's line after its words.
+QString Question(std::string_view prompt) {
+  if (!prompt.starts_with(ferrovane::kPromptPrefix)) return ferrovane::ui::PromptText(prompt);
+  const std::string_view line = prompt.substr(ferrovane::kPromptPrefix.size());
+  //: The question above the footprint's name; %1 is the component's line of
+  //: the netlist ("U1 74LS00"). The leading blank is the designed margin.
+  return TForm2::tr(" Choose package for %1").arg(ferrovane::ui::PromptText(line));
+}
+
 }  // namespace
 
 TForm2::TForm2(QWidget* parent)
@@ -135,6 +145,8 @@ TForm2::TForm2(QWidget* parent)
   setWindowTitle(tr("Ferrovane - footprint selection"));
   ferrovane::ui::UseDesignedFont(this);
   ferrovane::ui::SetDesignedGeometry(this, QRect(192, 107, 414, 362));
+  for (QWidget* control : std::initializer_list<QWidget*>{CheckBox1, CheckBox2})
+    ferrovane::ui::WidenToText(control);
   Label1->setObjectName(QStringLiteral("Label1"));
   // The prompt holds a line of the netlist, shown as it is.
   Label1->setTextFormat(Qt::PlainText);
@@ -180,7 +192,7 @@ void TForm2::BeginConversion() { sameAnswers_.clear(); }
 std::optional<std::string> TForm2::ChooseFootprint(const ferrovane::FootprintQuestion& question) {
   if (const auto same = sameAnswers_.find(question.partType); same != sameAnswers_.end())
     return same->second;
-  prompt_ = ferrovane::ui::PromptText(question.prompt);
+  prompt_ = Question(question.prompt);
   ShowPrompt();
   ShowPart(question);
   const int result = exec();
@@ -204,6 +216,7 @@ void TForm2::ShowPart(const ferrovane::FootprintQuestion& question) {
   Label2->adjustSize();
   //: %1 is the part type, as the netlist names it ("74LS161").
   CheckBox2->setText(tr("&Same for every %1").arg(CaptionText(question.partType)));
+  ferrovane::ui::WidenToText(CheckBox2);
   CheckBox2->setEnabled(true);
   const QString asked = prompt_.trimmed();
   Label1->setAccessibleName(asked);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "ferrovane/version.h"
 #include "ui/dialog_keys.h"
@@ -65,6 +66,47 @@ TAboutBox::TAboutBox(QWidget* parent)
   connect(OKButton, &QPushButton::clicked, this, [this] { done(ferrovane::ui::mrOk); });
   // Only OK and the close box end a showing.
   ferrovane::ui::KeepOpenOnEscape(this);
+  FitTexts();
+}
+
+namespace {
+
+// Wraps a label whose text is wider than `width`; answers how much taller
+// it has grown.
+int WrapTo(QLabel* label, int width) {
+  const int before = label->height();
+  if (label->sizeHint().width() > width) {
+    label->setWordWrap(true);
+    label->resize(width, label->heightForWidth(width));
+  }
+  return std::max(label->height() - before, 0);
+}
+
+void MoveDown(QWidget* widget, int by) { widget->move(widget->x(), widget->y() + by); }
+
+}  // namespace
+
+void TAboutBox::FitTexts() {
+  constexpr int kMargin = 8;
+  const int beside = Panel1->width() - ProductName->x() - kMargin;
+  int grown = WrapTo(ProductName, beside);
+  MoveDown(Version, grown);
+  grown += WrapTo(Version, beside);
+  MoveDown(Copyright, grown);
+  grown += WrapTo(Copyright, Panel1->width() - 2 * kMargin);
+  MoveDown(Comments, grown);
+  // The comment wraps in its designed box; a longer one takes the panel's
+  // width, and as many lines as it needs.
+  if (Comments->heightForWidth(Comments->width()) > Comments->height()) {
+    const int width = Panel1->width() - 2 * Comments->x();
+    const int height = Comments->heightForWidth(width);
+    grown += std::max(height - Comments->height(), 0);
+    Comments->resize(width, std::max(height, Comments->height()));
+  }
+  if (grown == 0) return;
+  Panel1->resize(Panel1->width(), Panel1->height() + grown);
+  MoveDown(OKButton, grown);
+  setFixedSize(width(), height() + grown);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {

@@ -23,6 +23,10 @@ class TAboutBox final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  // Texts longer than the designed ones wrap, and the box grows to hold them.
+  void FitTexts();
 };
 
 extern TAboutBox* AboutBox;

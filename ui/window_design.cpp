@@ -59,4 +59,9 @@ void SetDesignedGeometry(QWidget* window, const QRect& outer) {
   window->installEventFilter(new OuterSizeKeeper(window, outer));
 }
 
+void WidenToText(QWidget* control) {
+  const int wanted = control->sizeHint().width();
+  if (wanted > control->width()) control->resize(wanted, control->height());
+}
+
 }  // namespace ferrovane::ui

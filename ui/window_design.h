@@ -18,4 +18,8 @@ void UseDesignedFont(QWidget* window);
 // (frame and title bar included, once the window system tells their size).
 void SetDesignedGeometry(QWidget* window, const QRect& outer);
 
+// Widens a control of the designed width whose text, in a language longer
+// than the designed one, would be cut; a text that fits keeps the design.
+void WidenToText(QWidget* control);
+
 }  // namespace ferrovane::ui

@@ -48,11 +48,11 @@
     </message>
     <message>
         <source>The output net list is the source net list; choose another file</source>
-        <translation>La netliste de sortie est la netliste source ; choisissez un autre fichier</translation>
+        <translation>La netliste de sortie est la netliste source&#xa0;; choisissez un autre fichier</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -106,16 +106,16 @@
     <message numerus="yes">
         <source>%Ln pads: %1.</source>
         <translation>
-            <numerusform>%Ln pad : %1.</numerusform>
-            <numerusform>%Ln pads : %1.</numerusform>
+            <numerusform>%Ln pad&#xa0;: %1.</numerusform>
+            <numerusform>%Ln pads&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pads: %1, and %2 without a designator.</source>
         <extracomment>%1 lists the pads&apos; designators; %2 counts the pads without one.</extracomment>
         <translation>
-            <numerusform>%Ln pad : %1, et %2 sans numéro.</numerusform>
-            <numerusform>%Ln pads : %1, et %2 sans numéro.</numerusform>
+            <numerusform>%Ln pad&#xa0;: %1, et %2 sans numéro.</numerusform>
+            <numerusform>%Ln pads&#xa0;: %1, et %2 sans numéro.</numerusform>
         </translation>
     </message>
     <message>
@@ -157,8 +157,8 @@
         <source>%1 uses %Ln pins: %2</source>
         <extracomment>%1 is the designator (&quot;U2&quot;), %2 the list of its pins (&quot;1-7, 9&quot;).</extracomment>
         <translation>
-            <numerusform>%1 utilise %Ln pin : %2</numerusform>
-            <numerusform>%1 utilise %Ln pins : %2</numerusform>
+            <numerusform>%1 utilise %Ln pin&#xa0;: %2</numerusform>
+            <numerusform>%1 utilise %Ln pins&#xa0;: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <source>Copyright © 2026 the Ferrovane developers</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>Alt+P, from the footprint name: the list keeps only the footprints with a pad for every pin of the part</source>
-        <translation>Alt+P, depuis le nom de l&apos;empreinte : la liste ne garde que les empreintes ayant un pad pour chaque pin du composant</translation>
+        <translation>Alt+P, depuis le nom de l&apos;empreinte&#xa0;: la liste ne garde que les empreintes ayant un pad pour chaque pin du composant</translation>
     </message>
     <message>
         <source>&amp;Same for every part type</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Alt+S, from the footprint name: this answer is given to every later part of the part type</source>
-        <translation>Alt+M, depuis le nom de l&apos;empreinte : cette réponse vaut pour tous les composants suivants du même type</translation>
+        <translation>Alt+M, depuis le nom de l&apos;empreinte&#xa0;: cette réponse vaut pour tous les composants suivants du même type</translation>
     </message>
     <message>
         <source>Ferrovane - footprint selection</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>There is no drawing of %1: its library holds names only</source>
-        <translation>Il n&apos;y a pas de dessin de %1 : sa librairie ne contient que des noms</translation>
+        <translation>Il n&apos;y a pas de dessin de %1&#xa0;: sa librairie ne contient que des noms</translation>
     </message>
     <message>
         <source>%1 has a pad for every pin</source>
@@ -419,7 +419,7 @@ la librairie de composants Autotrax.</translation>
 6) Save Footprint Map keeps the packages chosen.
    Read Footprint Map before a later run, and
    the components it names are not asked again.</source>
-        <translation>Utilisation :
+        <translation>Utilisation&#xa0;:
 1) Lire la librairie, en général TRAXSTD.LIB.
 2) Pour avoir les composants dans la netliste
     Autotrax, cocher Écrire les composants.
@@ -430,7 +430,7 @@ la librairie de composants Autotrax.</translation>
    empreinte dans la liste déroulante.
 6) Enregistrer la table d&apos;empreintes garde
    les empreintes choisies. Lire la table
-   d&apos;empreintes avant une autre conversion :
+   d&apos;empreintes avant une autre conversion&#xa0;:
    les composants qu&apos;elle nomme ne sont
    plus demandés.</translation>
     </message>
@@ -445,22 +445,22 @@ la librairie de composants Autotrax.</translation>
   of the same part type.
 After a conversion a box lists the warnings;
 Ctrl+C copies them.</source>
-        <translation>Dans la fenêtre de choix d&apos;empreinte :
+        <translation>Dans la fenêtre de choix d&apos;empreinte&#xa0;:
 - l&apos;empreinte nommée est dessinée avec
-  ses pads ;
+  ses pads&#xa0;;
 - les pins du composant sont indiquées,
   et celles sans pad dans l&apos;empreinte
-  sont nommées en rouge ;
+  sont nommées en rouge&#xa0;;
 - Alt+P ne garde que les empreintes ayant
-  un pad pour chaque pin ;
+  un pad pour chaque pin&#xa0;;
 - Alt+M donne la même réponse à tous les
   composants suivants du même type.
 Après une conversion, une fenêtre liste
-les avertissements ; Ctrl+C les copie.</translation>
+les avertissements&#xa0;; Ctrl+C les copie.</translation>
     </message>
     <message>
         <source>The manual tells the rest:</source>
-        <translation>Pour le reste, voir le manuel :</translation>
+        <translation>Pour le reste, voir le manuel&#xa0;:</translation>
     </message>
     <message>
         <source>Close</source>
@@ -480,116 +480,116 @@ les avertissements ; Ctrl+C les copie.</translation>
     <message numerus="yes">
         <source>%Ln sections passed over in all; %1 more not shown</source>
         <translation>
-            <numerusform>%Ln section ignorée au total ; non affichées : %1</numerusform>
-            <numerusform>%Ln sections ignorées au total ; non affichées : %1</numerusform>
+            <numerusform>%Ln section ignorée au total&#xa0;; non affichées&#xa0;: %1</numerusform>
+            <numerusform>%Ln sections ignorées au total&#xa0;; non affichées&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln *SIGNAL* lines outside a nets section in all; %1 more not shown</source>
         <translation>
-            <numerusform>%Ln ligne *SIGNAL* hors d&apos;une section de nets au total ; non affichées : %1</numerusform>
-            <numerusform>%Ln lignes *SIGNAL* hors d&apos;une section de nets au total ; non affichées : %1</numerusform>
+            <numerusform>%Ln ligne *SIGNAL* hors d&apos;une section de nets au total&#xa0;; non affichées&#xa0;: %1</numerusform>
+            <numerusform>%Ln lignes *SIGNAL* hors d&apos;une section de nets au total&#xa0;; non affichées&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln sources without sections in all; %1 more not shown</source>
         <translation>
-            <numerusform>%Ln source sans section au total ; non affichées : %1</numerusform>
-            <numerusform>%Ln sources sans section au total ; non affichées : %1</numerusform>
+            <numerusform>%Ln source sans section au total&#xa0;; non affichées&#xa0;: %1</numerusform>
+            <numerusform>%Ln sources sans section au total&#xa0;; non affichées&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pin lines outside a net, passed over in all; %1 more not shown</source>
         <translation>
-            <numerusform>%Ln ligne de pins hors d&apos;un net ignorée au total ; non affichées : %1</numerusform>
-            <numerusform>%Ln lignes de pins hors d&apos;un net ignorées au total ; non affichées : %1</numerusform>
+            <numerusform>%Ln ligne de pins hors d&apos;un net ignorée au total&#xa0;; non affichées&#xa0;: %1</numerusform>
+            <numerusform>%Ln lignes de pins hors d&apos;un net ignorées au total&#xa0;; non affichées&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln lines with pin tokens without &quot;.&quot; in all; %1 more not shown</source>
         <translation>
-            <numerusform>%Ln ligne avec des pins sans &quot;.&quot; au total ; non affichées : %1</numerusform>
-            <numerusform>%Ln lignes avec des pins sans &quot;.&quot; au total ; non affichées : %1</numerusform>
+            <numerusform>%Ln ligne avec des pins sans &quot;.&quot; au total&#xa0;; non affichées&#xa0;: %1</numerusform>
+            <numerusform>%Ln lignes avec des pins sans &quot;.&quot; au total&#xa0;; non affichées&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln designators given a second time in all; %1 more not shown</source>
         <translation>
-            <numerusform>%Ln référence donnée deux fois au total ; non affichées : %1</numerusform>
-            <numerusform>%Ln références données deux fois au total ; non affichées : %1</numerusform>
+            <numerusform>%Ln référence donnée deux fois au total&#xa0;; non affichées&#xa0;: %1</numerusform>
+            <numerusform>%Ln références données deux fois au total&#xa0;; non affichées&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln components of pins missing from the parts section in all; %1 more not shown</source>
         <translation>
-            <numerusform>%Ln composant de pins absent de la section des composants au total ; non affichés : %1</numerusform>
-            <numerusform>%Ln composants de pins absents de la section des composants au total ; non affichés : %1</numerusform>
+            <numerusform>%Ln composant de pins absent de la section des composants au total&#xa0;; non affichés&#xa0;: %1</numerusform>
+            <numerusform>%Ln composants de pins absents de la section des composants au total&#xa0;; non affichés&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln nets without a name in all; %1 more not shown</source>
         <translation>
-            <numerusform>%Ln net sans nom au total ; non affichés : %1</numerusform>
-            <numerusform>%Ln nets sans nom au total ; non affichés : %1</numerusform>
+            <numerusform>%Ln net sans nom au total&#xa0;; non affichés&#xa0;: %1</numerusform>
+            <numerusform>%Ln nets sans nom au total&#xa0;; non affichés&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln decals holding a blank in all; %1 more not shown</source>
         <translation>
-            <numerusform>%Ln decal contenant un espace au total ; non affichés : %1</numerusform>
-            <numerusform>%Ln decals contenant un espace au total ; non affichés : %1</numerusform>
+            <numerusform>%Ln decal contenant un espace au total&#xa0;; non affichés&#xa0;: %1</numerusform>
+            <numerusform>%Ln decals contenant un espace au total&#xa0;; non affichés&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln components whose footprint no library read holds in all; %1 more not shown</source>
         <translation>
-            <numerusform>%Ln composant dont l&apos;empreinte n&apos;est dans aucune librairie lue, au total ; non affichés : %1</numerusform>
-            <numerusform>%Ln composants dont l&apos;empreinte n&apos;est dans aucune librairie lue, au total ; non affichés : %1</numerusform>
+            <numerusform>%Ln composant dont l&apos;empreinte n&apos;est dans aucune librairie lue, au total&#xa0;; non affichés&#xa0;: %1</numerusform>
+            <numerusform>%Ln composants dont l&apos;empreinte n&apos;est dans aucune librairie lue, au total&#xa0;; non affichés&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pins without a pad in their footprint in all; %1 more not shown</source>
         <translation>
-            <numerusform>%Ln pin sans pad dans son empreinte au total ; non affichées : %1</numerusform>
-            <numerusform>%Ln pins sans pad dans leur empreinte au total ; non affichées : %1</numerusform>
+            <numerusform>%Ln pin sans pad dans son empreinte au total&#xa0;; non affichées&#xa0;: %1</numerusform>
+            <numerusform>%Ln pins sans pad dans leur empreinte au total&#xa0;; non affichées&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln problems in all; %1 more not shown</source>
         <translation>
-            <numerusform>%Ln problème au total ; non affichés : %1</numerusform>
-            <numerusform>%Ln problèmes au total ; non affichés : %1</numerusform>
+            <numerusform>%Ln problème au total&#xa0;; non affichés&#xa0;: %1</numerusform>
+            <numerusform>%Ln problèmes au total&#xa0;; non affichés&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; opens a section that is not read here; its %Ln lines are passed over</source>
         <extracomment>%1 is the section&apos;s marker line (&quot;*ROUTE*&quot;); the count is of its lines.</extracomment>
         <translation>
-            <numerusform>&quot;%1&quot; ouvre une section qui n&apos;est pas lue ici ; %Ln ligne ignorée</numerusform>
-            <numerusform>&quot;%1&quot; ouvre une section qui n&apos;est pas lue ici ; ses %Ln lignes sont ignorées</numerusform>
+            <numerusform>&quot;%1&quot; ouvre une section qui n&apos;est pas lue ici&#xa0;; %Ln ligne ignorée</numerusform>
+            <numerusform>&quot;%1&quot; ouvre une section qui n&apos;est pas lue ici&#xa0;; ses %Ln lignes sont ignorées</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is passed over: a net opens only in a nets section, after *NET* or *CONNECTION*</source>
-        <translation>&quot;%1&quot; est ignoré : un net ne s&apos;ouvre que dans une section de nets, après *NET* ou *CONNECTION*</translation>
+        <translation>&quot;%1&quot; est ignoré&#xa0;: un net ne s&apos;ouvre que dans une section de nets, après *NET* ou *CONNECTION*</translation>
     </message>
     <message>
         <source>no *PART*, *NET* or *CONNECTION* line; the target is empty</source>
-        <translation>aucune ligne *PART*, *NET* ou *CONNECTION* ; la netliste de sortie est vide</translation>
+        <translation>aucune ligne *PART*, *NET* ou *CONNECTION*&#xa0;; la netliste de sortie est vide</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is passed over: pin lines are read only inside a net, after a *SIGNAL* line</source>
-        <translation>&quot;%1&quot; est ignoré : les lignes de pins ne sont lues que dans un net, après une ligne *SIGNAL*</translation>
+        <translation>&quot;%1&quot; est ignoré&#xa0;: les lignes de pins ne sont lues que dans un net, après une ligne *SIGNAL*</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in &quot;%2&quot; is not a pin reference (component &quot;.&quot; pin); it is written as it is</source>
         <extracomment>%1 is the token, %2 the whole line.</extracomment>
-        <translation>&quot;%1&quot; dans &quot;%2&quot; n&apos;est pas une pin de la forme composant &quot;.&quot; pin ; il est écrit tel quel</translation>
+        <translation>&quot;%1&quot; dans &quot;%2&quot; n&apos;est pas une pin de la forme composant &quot;.&quot; pin&#xa0;; il est écrit tel quel</translation>
     </message>
     <message>
         <source>&quot;%1&quot; gives the designator &quot;%2&quot; a second time (first on line %3); both components are written</source>
         <extracomment>%1 is the component line, %2 its designator, %3 the line it was first given on.</extracomment>
-        <translation>&quot;%1&quot; donne une deuxième fois la référence &quot;%2&quot; (la première à la ligne %3) ; les deux composants sont écrits</translation>
+        <translation>&quot;%1&quot; donne une deuxième fois la référence &quot;%2&quot; (la première à la ligne %3)&#xa0;; les deux composants sont écrits</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a pin of &quot;%2&quot;, which no parts section holds</source>
@@ -598,12 +598,12 @@ les avertissements ; Ctrl+C les copie.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; opens a net without a name; it is written with an empty name</source>
-        <translation>&quot;%1&quot; ouvre un net sans nom ; il est écrit avec un nom vide</translation>
+        <translation>&quot;%1&quot; ouvre un net sans nom&#xa0;; il est écrit avec un nom vide</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has the decal &quot;%2&quot;, which holds a blank; its footprint is &quot;%3&quot;</source>
         <extracomment>%1 is the component line, %2 its decal, %3 the footprint taken from it.</extracomment>
-        <translation>&quot;%1&quot; a le decal &quot;%2&quot;, qui contient un espace ; son empreinte est &quot;%3&quot;</translation>
+        <translation>&quot;%1&quot; a le decal &quot;%2&quot;, qui contient un espace&#xa0;; son empreinte est &quot;%3&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is given the footprint &quot;%2&quot;, which no library read holds</source>
@@ -621,20 +621,20 @@ les avertissements ; Ctrl+C les copie.</translation>
     </message>
     <message>
         <source>footprint &quot;%1&quot; runs past the end of the file; it is listed without its drawing</source>
-        <translation>l&apos;empreinte &quot;%1&quot; dépasse la fin du fichier ; elle est listée sans son dessin</translation>
+        <translation>l&apos;empreinte &quot;%1&quot; dépasse la fin du fichier&#xa0;; elle est listée sans son dessin</translation>
     </message>
     <message>
         <source>footprint &quot;%1&quot; has a pad without its continuation record (record %2 is of type %3); it is listed without its drawing</source>
         <extracomment>%2 is the record&apos;s number in the file, %3 its type.</extracomment>
-        <translation>l&apos;empreinte &quot;%1&quot; a un pad sans son enregistrement de suite (l&apos;enregistrement %2 est de type %3) ; elle est listée sans son dessin</translation>
+        <translation>l&apos;empreinte &quot;%1&quot; a un pad sans son enregistrement de suite (l&apos;enregistrement %2 est de type %3)&#xa0;; elle est listée sans son dessin</translation>
     </message>
     <message>
         <source>footprint &quot;%1&quot; has a string without its continuation record (record %2 is of type %3); it is listed without its drawing</source>
-        <translation>l&apos;empreinte &quot;%1&quot; a un texte sans son enregistrement de suite (l&apos;enregistrement %2 est de type %3) ; elle est listée sans son dessin</translation>
+        <translation>l&apos;empreinte &quot;%1&quot; a un texte sans son enregistrement de suite (l&apos;enregistrement %2 est de type %3)&#xa0;; elle est listée sans son dessin</translation>
     </message>
     <message>
         <source>footprint &quot;%1&quot; holds a record of type %2 (record %3), which is no primitive; it is listed without its drawing</source>
-        <translation>l&apos;empreinte &quot;%1&quot; contient un enregistrement de type %2 (enregistrement %3) qui n&apos;est pas une primitive ; elle est listée sans son dessin</translation>
+        <translation>l&apos;empreinte &quot;%1&quot; contient un enregistrement de type %2 (enregistrement %3) qui n&apos;est pas une primitive&#xa0;; elle est listée sans son dessin</translation>
     </message>
 </context>
 <context>
@@ -656,23 +656,23 @@ et %Ln autres.</numerusform>
         <source>The source drew %Ln warnings:
 </source>
         <translation>
-            <numerusform>La netliste source a produit %Ln avertissement :
+            <numerusform>La netliste source a produit %Ln avertissement&#xa0;:
 </numerusform>
-            <numerusform>La netliste source a produit %Ln avertissements :
+            <numerusform>La netliste source a produit %Ln avertissements&#xa0;:
 </numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: </source>
-        <translation>ligne %1 : </translation>
+        <translation>ligne %1&#xa0;: </translation>
     </message>
     <message numerus="yes">
         <source>The library drew %Ln warnings:
 </source>
         <translation>
-            <numerusform>La librairie a produit %Ln avertissement :
+            <numerusform>La librairie a produit %Ln avertissement&#xa0;:
 </numerusform>
-            <numerusform>La librairie a produit %Ln avertissements :
+            <numerusform>La librairie a produit %Ln avertissements&#xa0;:
 </numerusform>
         </translation>
     </message>
