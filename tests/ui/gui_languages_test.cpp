@@ -22,6 +22,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/footprint_view.h"
 #include "ui/forms.h"
 #include "ui/translations.h"
 
@@ -73,8 +74,7 @@ void AddWidgetTexts(Texts& texts, QWidget* widget, const QString& where) {
     add(QStringLiteral("text"), edit->toPlainText());
   if (const auto* menu = qobject_cast<QMenu*>(widget)) {
     add(QStringLiteral("title"), menu->title());
-    for (const QAction* action : menu->actions())
-      add(action->objectName(), action->text());
+    for (const QAction* action : menu->actions()) add(action->objectName(), action->text());
   }
 }
 
@@ -98,12 +98,13 @@ Texts WindowTexts() {
   return texts;
 }
 
-// The texts that read the same in a translation: names, and what the
+// The texts that may read the same in a translation: names, words that
+// some languages share with English ("Menu" in French), and what the
 // designed windows hold before the first question.
 bool MayStayEnglish(const QString& english) {
-  static const QStringList same = {
-      QStringLiteral("OK"), QStringLiteral("Label1"), QStringLiteral("ComboBox1"),
-      QStringLiteral("Ferrovane"), QStringLiteral("MainMenu1")};
+  static const QStringList same = {QStringLiteral("OK"), QStringLiteral("Menu"),
+                                   QStringLiteral("Label1"), QStringLiteral("ComboBox1"),
+                                   QStringLiteral("Ferrovane")};
   return same.contains(english) || english.startsWith(QLatin1String("Version: "));
 }
 
@@ -213,6 +214,69 @@ TEST_F(GuiLanguages, TargetAndFootprintMapAreTheSameBytesInEveryLanguage) {
   EXPECT_EQ(english.first, test::SampleTarget("DIP14", "SO-8", "AXIAL0.4"));
   EXPECT_EQ(english.second, "U1\tDIP14\r\nU2\tSO-8\r\nR1\tAXIAL0.4\r\n");
   for (const char* name : kLanguages) EXPECT_EQ(run(name), english) << name;
+}
+
+// A conversion in German, as a German user meets it: the windows, the
+// question and its pins, the drawing told with German numbers, the fit, the
+// warnings box, and an error box.
+TEST_F(GuiLanguages, GermanRunReadsInGerman) {
+  const std::string library = dir.File("TRAXSTD.LIB");
+  const std::string source = dir.File("in.net");
+  test::WriteBytes(library, test::SampleLibraryBytes());
+  test::WriteBytes(source, test::kSampleNetlist);
+  StartIn(QLocale(QStringLiteral("de_DE")));
+  EXPECT_EQ(Form1->windowTitle(), "Ferrovane Netzlisten-Konverter");
+  EXPECT_EQ(Form1->File1->title(), "&Datei");
+  EXPECT_EQ(Form1->ProcessNetlist1->text(), "&Netzliste verarbeiten");
+  EXPECT_EQ(Form1->CheckBox1->text(), "Bauteile schreiben");
+
+  ModalScript script;
+  script.Then([&](QWidget* modal) {
+    EXPECT_EQ(modal->windowTitle(), "Bauteilbibliothek wählen");
+    ChooseFile(library)(modal);
+  });
+  script.Run([] { ChooseFromMenu(Form1->File1, Form1->ReadLibrary1); });
+  script.Then(ChooseFile(source))
+      .Then(ChooseFile(dir.File("out.net")))
+      .Then([](QWidget* modal) {
+        EXPECT_EQ(modal->windowTitle(), "Ferrovane - Footprint-Auswahl");
+        EXPECT_EQ(Form2->Label1->text(), " Footprint für U1 74LS00 wählen");
+        EXPECT_EQ(Form2->Label2->text(), "U1 verwendet 2 Pins: 7, 14");
+        EXPECT_EQ(Form2->CheckBox2->text(), "&Gleich für alle Bauteile vom Typ 74LS00");
+        AnswerFootprint("DIP14", Answer::Ok)(modal);
+      })
+      .Then([](QWidget* modal) {
+        test::TypeText(modal, QStringLiteral("SO-8"));
+        EXPECT_EQ(Form2->Label3->text(), "Kein Pad für Pin 14 in SO-8");
+        EXPECT_EQ(Form2->PaintBox1->accessibleDescription(),
+                  "8 Pads: 1-8. Größe 7,6 mal 6,7 mm, 300 mal 262 mil. Die Pins des Bauteils "
+                  "belegen Pad 7. Kein Pad für Pin 14.");
+        AnswerFootprint(QString(), Answer::Ok)(modal);
+      })
+      .Then(AnswerFootprint("AXIAL0.4", Answer::Ok))
+      .Then([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(),
+                  "Die Quellnetzliste ergab 2 Warnungen:\n\n"
+                  "Zeile 5: \"R1 RES\" erhält den Footprint \"AXIAL0.4\", den keine "
+                  "eingelesene Bibliothek enthält\n"
+                  "Zeile 10: \"U2.14\" ist ein Pin von \"U2\", dessen Footprint \"SO-8\" kein "
+                  "Pad \"14\" hat");
+        test::PressKey(modal, Qt::Key_Return);
+      });
+  script.Run([] { ChooseFromMenu(Form1->File1, Form1->ProcessNetlist1); });
+  // A library that is not there.
+  script.Then([&](QWidget* modal) { ChooseFile(dir.File("FEHLT.LIB"))(modal); })
+      .Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().startsWith("Datei nicht gefunden.\n")) << box->text().toStdString();
+        test::PressKey(modal, Qt::Key_Return);
+      });
+  script.Run([] { ChooseFromMenu(Form1->File1, Form1->ReadLibrary1); });
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(script.unexpected(), 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ struct Message {
   QString context;
   QString source;
   QStringList translations;  // one for each plural form
+  bool plural = false;
 };
 
 std::vector<Message> MessagesOf(const QString& path) {
@@ -31,7 +32,7 @@ std::vector<Message> MessagesOf(const QString& path) {
       context = xml.readElementText();
     } else if (xml.name() == QLatin1String("message")) {
       plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-      messages.push_back({context, {}, {}});
+      messages.push_back({context, {}, {}, plural});
     } else if (xml.name() == QLatin1String("source")) {
       messages.back().source = xml.readElementText();
     } else if (xml.name() == QLatin1String("numerusform") ||
@@ -72,16 +73,16 @@ TEST(TranslationFiles, KeepThePlaceholdersAndAccessKeysOfTheirSources) {
       const QString where = message.context + QStringLiteral(": ") + message.source;
       ASSERT_FALSE(message.translations.isEmpty()) << where.toStdString();
       const QStringList wanted = Placeholders(message.source);
-      const bool plural = wanted.contains(QStringLiteral("%Ln"));
       for (const QString& translation : message.translations) {
         EXPECT_FALSE(translation.isEmpty()) << where.toStdString();
         QStringList kept = Placeholders(translation);
-        // A plural form may leave the count unsaid ("a warning").
-        if (plural && !kept.contains(QStringLiteral("%Ln"))) kept << QStringLiteral("%Ln");
-        kept.sort();
-        kept.removeDuplicates();
+        // A plural form may leave the count unsaid ("a warning"), or say it
+        // where English does not.
         QStringList wantedHere = wanted;
-        if (plural && !wantedHere.contains(QStringLiteral("%Ln"))) wantedHere << QStringLiteral("%Ln");
+        for (QStringList* list : {&kept, &wantedHere})
+          if (message.plural && !list->contains(QStringLiteral("%Ln")))
+            *list << QStringLiteral("%Ln");
+        kept.sort();
         wantedHere.sort();
         EXPECT_EQ(kept, wantedHere) << where.toStdString() << " -> " << translation.toStdString();
         EXPECT_EQ(AccessKeys(translation), AccessKeys(message.source))

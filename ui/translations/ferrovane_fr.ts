@@ -386,6 +386,11 @@
         <source>%1 has a pad for every pin</source>
         <translation>%1 a un pad pour chaque pin</translation>
     </message>
+    <message>
+        <source> Choose package for %1</source>
+        <extracomment>The question above the footprint&apos;s name; %1 is the component&apos;s line of the netlist (&quot;U1 74LS00&quot;). The leading blank is the designed margin.</extracomment>
+        <translation> Choisir l&apos;empreinte de %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

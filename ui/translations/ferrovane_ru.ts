@@ -5,150 +5,150 @@
     <name>DesktopEntry</name>
     <message>
         <source>Netlist converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертер списков цепей</translation>
     </message>
     <message>
         <source>Convert PADS PCB netlists into Protel Autotrax netlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразование списков цепей PADS PCB в списки цепей Protel Autotrax</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя файла</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много открытых файлов</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ к файлу запрещён</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение за концом файла</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заполнен</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое числовое значение</translation>
     </message>
     <message>
         <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка ввода-вывода %1</translation>
     </message>
     <message>
         <source>The output net list is the source net list; choose another file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходной список цепей совпадает с исходным; выберите другой файл</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1: %2</translation>
     </message>
     <message>
         <source>%1.</source>
         <comment>a message ended with a full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Непредвиденная ошибка</translation>
     </message>
 </context>
 <context>
     <name>FootprintComboBox</name>
     <message>
         <source>Opens or closes the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывает или закрывает список</translation>
     </message>
 </context>
 <context>
     <name>FootprintPainter</name>
     <message>
         <source>%1 mm = %2 mil</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm = %2 mil</translation>
     </message>
 </context>
 <context>
     <name>FootprintWords</name>
     <message>
         <source>No pads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контактных площадок нет.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln pads, without designators.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln контактная площадка, без номера.</numerusform>
+            <numerusform>%Ln контактные площадки, без номеров.</numerusform>
+            <numerusform>%Ln контактных площадок, без номеров.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pads: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln контактная площадка: %1.</numerusform>
+            <numerusform>%Ln контактные площадки: %1.</numerusform>
+            <numerusform>%Ln контактных площадок: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pads: %1, and %2 without a designator.</source>
         <extracomment>%1 lists the pads&apos; designators; %2 counts the pads without one.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln контактная площадка: %1 и ещё %2 без номера.</numerusform>
+            <numerusform>%Ln контактные площадки: %1 и ещё %2 без номера.</numerusform>
+            <numerusform>%Ln контактных площадок: %1 и ещё %2 без номера.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing is drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение пустое.</translation>
     </message>
     <message>
         <source>Size %1 by %2 mm, %3 by %4 mil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер %1 на %2 mm, %3 на %4 mil.</translation>
     </message>
     <message>
         <source>The part uses no pins in the nets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компонент не использует выводов в цепях.</translation>
     </message>
     <message numerus="yes">
         <source>The part&apos;s pins use pads %1.</source>
         <extracomment>%1 lists the pads; the count says whether it is one pad or more.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Контактные площадки, занятые выводами компонента: %1.</numerusform>
+            <numerusform>Контактные площадки, занятые выводами компонента: %1.</numerusform>
+            <numerusform>Контактные площадки, занятые выводами компонента: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No pad for pins %1.</source>
         <extracomment>%1 lists the pins; the count says whether it is one pin or more.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Выводы без контактных площадок: %1.</numerusform>
+            <numerusform>Выводы без контактных площадок: %1.</numerusform>
+            <numerusform>Выводы без контактных площадок: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -156,24 +156,24 @@
     <name>PinSummary</name>
     <message>
         <source>%1 uses no pins in the nets</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не использует выводов в цепях</translation>
     </message>
     <message numerus="yes">
         <source>%1 uses %Ln pins: %2</source>
         <extracomment>%1 is the designator (&quot;U2&quot;), %2 the list of its pins (&quot;1-7, 9&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 использует %Ln вывод: %2</numerusform>
+            <numerusform>%1 использует %Ln вывода: %2</numerusform>
+            <numerusform>%1 использует %Ln выводов: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>no pad for pins %1 in %2</source>
         <extracomment>%1 lists the pins, %2 is the footprint&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>выводы без контактных площадок в %2: %1</numerusform>
+            <numerusform>выводы без контактных площадок в %2: %1</numerusform>
+            <numerusform>выводы без контактных площадок в %2: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -181,224 +181,229 @@
     <name>TAboutBox</name>
     <message>
         <source>Ferrovane Autotrax Netlist Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrovane — конвертер списков цепей Autotrax</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия: %1</translation>
     </message>
     <message>
         <source>Copyright © 2026 the Ferrovane developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 разработчики Ferrovane</translation>
     </message>
     <message>
         <source>Converts PADS PCB netlists into Protel Autotrax netlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразует списки цепей PADS PCB в списки цепей Protel Autotrax.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>About Ferrovane</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Ferrovane</translation>
     </message>
     <message>
         <source>Ferrovane&apos;s icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок Ferrovane</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Sorting the footprint list</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка списка посадочных мест</translation>
     </message>
     <message>
         <source>Write Components</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать компоненты</translation>
     </message>
     <message>
         <source>Write Nets</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать цепи</translation>
     </message>
     <message>
         <source>Ferrovane netlist converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrovane — конвертер списков цепей</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>LIB files (*.lib)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы LIB (*.lib)</translation>
     </message>
     <message>
         <source>Net lists (*.net)</source>
-        <translation type="unfinished"></translation>
+        <translation>Списки цепей (*.net)</translation>
     </message>
     <message>
         <source>Choose source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор исходного файла</translation>
     </message>
     <message>
         <source>Net list files (*.net)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы списков цепей (*.net)</translation>
     </message>
     <message>
         <source>Footprint maps (*.map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Карты посадочных мест (*.map)</translation>
     </message>
     <message>
         <source>Choose Footprint Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор карты посадочных мест</translation>
     </message>
     <message>
         <source>Save Footprint Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение карты посадочных мест</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>&amp;Read Library</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Загрузить библиотеку</translation>
     </message>
     <message>
         <source>&amp;Process Netlist</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обработать список цепей</translation>
     </message>
     <message>
         <source>&amp;Clear Library</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;чистить библиотеку</translation>
     </message>
     <message>
         <source>&amp;View Library</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Просмотреть библиотеку</translation>
     </message>
     <message>
         <source>Read Footprint &amp;Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить &amp;карту посадочных мест</translation>
     </message>
     <message>
         <source>&amp;Save Footprint Map</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить карту посадочных мест</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>command</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Просмотр справки</translation>
     </message>
     <message>
         <source>Choose Component library</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор библиотеки компонентов</translation>
     </message>
     <message>
         <source>Choose Source Net List</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор исходного списка цепей</translation>
     </message>
     <message>
         <source>Choose Output Net List file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор файла выходного списка цепей</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Footprints</source>
-        <translation type="unfinished"></translation>
+        <translation>Посадочные места</translation>
     </message>
     <message>
         <source>Footprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Посадочное место</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервать</translation>
     </message>
     <message>
         <source>Only footprints with a &amp;pad for every pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Только посадочные места с &amp;площадками под все выводы</translation>
     </message>
     <message>
         <source>Alt+P, from the footprint name: the list keeps only the footprints with a pad for every pin of the part</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+П из поля имени посадочного места: в списке остаются только посадочные места с контактной площадкой для каждого вывода компонента</translation>
     </message>
     <message>
         <source>&amp;Same for every part type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;То же для всех компонентов этого типа</translation>
     </message>
     <message>
         <source>Alt+S, from the footprint name: this answer is given to every later part of the part type</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Т из поля имени посадочного места: этот ответ получат все следующие компоненты того же типа</translation>
     </message>
     <message>
         <source>Ferrovane - footprint selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrovane — выбор посадочного места</translation>
     </message>
     <message>
         <source>&amp;Same for every %1</source>
         <extracomment>%1 is the part type, as the netlist names it (&quot;74LS161&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;То же для всех %1</translation>
     </message>
     <message>
         <source>%1 is in no library read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 нет ни в одной загруженной библиотеке</translation>
     </message>
     <message>
         <source>The drawing of %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать изображение %1</translation>
     </message>
     <message>
         <source>There is no drawing of %1: its library holds names only</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения %1 нет: в его библиотеке только имена</translation>
     </message>
     <message>
         <source>%1 has a pad for every pin</source>
-        <translation type="unfinished"></translation>
+        <translation>У %1 есть контактная площадка для каждого вывода</translation>
+    </message>
+    <message>
+        <source> Choose package for %1</source>
+        <extracomment>The question above the footprint&apos;s name; %1 is the component&apos;s line of the netlist (&quot;U1 74LS00&quot;). The leading blank is the designed margin.</extracomment>
+        <translation> Выберите посадочное место для %1</translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>Ferrovane netlist Converter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrovane — конвертер списков цепей.</translation>
     </message>
     <message>
         <source>This will convert a PADS PCB style netlist
@@ -406,7 +411,11 @@ to a Protel Autotrax style netlist.
 You will be able to assign a footprint
 from the Autotrax component library
 for each component in the netlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа преобразует список цепей
+формата PADS PCB в список цепей формата
+Protel Autotrax. Каждому компоненту
+списка цепей можно назначить посадочное
+место из библиотеки компонентов Autotrax.</translation>
     </message>
     <message>
         <source>Usage:
@@ -421,7 +430,22 @@ for each component in the netlist.</source>
 6) Save Footprint Map keeps the packages chosen.
    Read Footprint Map before a later run, and
    the components it names are not asked again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок работы:
+1) загрузите библиотеку, обычно TRAXSTD.LIB;
+2) если нужны компоненты в списке цепей
+   Autotrax, отметьте «Записать компоненты»;
+3) если нужны цепи в списке цепей Autotrax,
+   отметьте «Записать цепи»;
+4) обработайте список цепей;
+5) для каждого компонента выберите
+   посадочное место в раскрывающемся
+   списке;
+6) «Сохранить карту посадочных мест»
+   запоминает выбранные посадочные места.
+   Если перед следующим запуском выполнить
+   «Загрузить карту посадочных мест»,
+   названные в ней компоненты больше
+   не запрашиваются.</translation>
     </message>
     <message>
         <source>In the footprint dialog:
@@ -434,198 +458,209 @@ for each component in the netlist.</source>
   of the same part type.
 After a conversion a box lists the warnings;
 Ctrl+C copies them.</source>
-        <translation type="unfinished"></translation>
+        <translation>В окне выбора посадочного места:
+- названное посадочное место рисуется
+  с контактными площадками;
+- перечисляются выводы компонента, а те,
+  для которых в посадочном месте нет
+  контактной площадки, выделены красным;
+- Alt+П оставляет только посадочные места
+  с контактной площадкой для каждого вывода;
+- Alt+Т даёт тот же ответ всем следующим
+  компонентам того же типа.
+После преобразования окно показывает
+список предупреждений; Ctrl+C копирует их.</translation>
     </message>
     <message>
         <source>The manual tells the rest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности — в руководстве:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Ferrovane help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка Ferrovane</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст справки</translation>
     </message>
 </context>
 <context>
     <name>WarningWords</name>
     <message numerus="yes">
         <source>%Ln sections passed over in all; %1 more not shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>всего пропущена %Ln секция; из них не показано: %1</numerusform>
+            <numerusform>всего пропущены %Ln секции; из них не показано: %1</numerusform>
+            <numerusform>всего пропущено %Ln секций; из них не показано: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln *SIGNAL* lines outside a nets section in all; %1 more not shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>всего %Ln строка *SIGNAL* вне секции цепей; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln строки *SIGNAL* вне секции цепей; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln строк *SIGNAL* вне секции цепей; из них не показано: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln sources without sections in all; %1 more not shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>всего %Ln исходный список цепей без секций; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln исходных списка цепей без секций; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln исходных списков цепей без секций; из них не показано: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pin lines outside a net, passed over in all; %1 more not shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>всего пропущена %Ln строка выводов вне цепи; из них не показано: %1</numerusform>
+            <numerusform>всего пропущены %Ln строки выводов вне цепи; из них не показано: %1</numerusform>
+            <numerusform>всего пропущено %Ln строк выводов вне цепи; из них не показано: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln lines with pin tokens without &quot;.&quot; in all; %1 more not shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>всего %Ln строка со ссылками на выводы без &quot;.&quot;; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln строки со ссылками на выводы без &quot;.&quot;; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln строк со ссылками на выводы без &quot;.&quot;; из них не показано: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln designators given a second time in all; %1 more not shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>всего %Ln обозначение задано повторно; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln обозначения заданы повторно; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln обозначений задано повторно; из них не показано: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln components of pins missing from the parts section in all; %1 more not shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>всего %Ln компонент из ссылок на выводы отсутствует в секции компонентов; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln компонента из ссылок на выводы отсутствуют в секции компонентов; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln компонентов из ссылок на выводы отсутствуют в секции компонентов; из них не показано: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln nets without a name in all; %1 more not shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>всего %Ln цепь без имени; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln цепи без имени; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln цепей без имени; из них не показано: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln decals holding a blank in all; %1 more not shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>всего %Ln декаль с пробелом; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln декали с пробелом; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln декалей с пробелом; из них не показано: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln components whose footprint no library read holds in all; %1 more not shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>всего %Ln компонент с посадочным местом, которого нет ни в одной загруженной библиотеке; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln компонента с посадочными местами, которых нет ни в одной загруженной библиотеке; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln компонентов с посадочными местами, которых нет ни в одной загруженной библиотеке; из них не показано: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pins without a pad in their footprint in all; %1 more not shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>всего %Ln вывод без контактной площадки в посадочном месте; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln вывода без контактной площадки в посадочном месте; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln выводов без контактной площадки в посадочном месте; из них не показано: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln problems in all; %1 more not shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>всего %Ln проблема; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln проблемы; из них не показано: %1</numerusform>
+            <numerusform>всего %Ln проблем; из них не показано: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; opens a section that is not read here; its %Ln lines are passed over</source>
         <extracomment>%1 is the section&apos;s marker line (&quot;*ROUTE*&quot;); the count is of its lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&quot;%1&quot; начинает секцию, которая здесь не читается; её %Ln строка пропущена</numerusform>
+            <numerusform>&quot;%1&quot; начинает секцию, которая здесь не читается; её %Ln строки пропущены</numerusform>
+            <numerusform>&quot;%1&quot; начинает секцию, которая здесь не читается; её %Ln строк пропущено</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is passed over: a net opens only in a nets section, after *NET* or *CONNECTION*</source>
-        <translation type="unfinished"></translation>
+        <translation>пропущено &quot;%1&quot;: цепь может начинаться только в секции цепей, после *NET* или *CONNECTION*</translation>
     </message>
     <message>
         <source>no *PART*, *NET* or *CONNECTION* line; the target is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>нет ни одной строки *PART*, *NET* или *CONNECTION*; выходной список цепей пуст</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is passed over: pin lines are read only inside a net, after a *SIGNAL* line</source>
-        <translation type="unfinished"></translation>
+        <translation>пропущено &quot;%1&quot;: строки выводов читаются только внутри цепи, после строки *SIGNAL*</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in &quot;%2&quot; is not a pin reference (component &quot;.&quot; pin); it is written as it is</source>
         <extracomment>%1 is the token, %2 the whole line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; в &quot;%2&quot; — не ссылка на вывод (компонент &quot;.&quot; вывод); записано как есть</translation>
     </message>
     <message>
         <source>&quot;%1&quot; gives the designator &quot;%2&quot; a second time (first on line %3); both components are written</source>
         <extracomment>%1 is the component line, %2 its designator, %3 the line it was first given on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; повторно задаёт обозначение &quot;%2&quot; (впервые — в строке %3); записаны оба компонента</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a pin of &quot;%2&quot;, which no parts section holds</source>
         <extracomment>%1 is the pin (&quot;U7.3&quot;), %2 its designator (&quot;U7&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; — вывод компонента &quot;%2&quot;, которого нет ни в одной секции компонентов</translation>
     </message>
     <message>
         <source>&quot;%1&quot; opens a net without a name; it is written with an empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; начинает цепь без имени; она записана с пустым именем</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has the decal &quot;%2&quot;, which holds a blank; its footprint is &quot;%3&quot;</source>
         <extracomment>%1 is the component line, %2 its decal, %3 the footprint taken from it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>у &quot;%1&quot; декаль &quot;%2&quot; содержит пробел; посадочное место — &quot;%3&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is given the footprint &quot;%2&quot;, which no library read holds</source>
         <extracomment>%1 is the component line, %2 the footprint.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>компоненту &quot;%1&quot; назначено посадочное место &quot;%2&quot;, которого нет ни в одной загруженной библиотеке</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a pin of &quot;%2&quot;, whose footprint &quot;%3&quot; has no pad &quot;%4&quot;</source>
         <extracomment>%1 is the pin (&quot;U2.16&quot;), %2 its designator, %3 the footprint, %4 the pad (&quot;16&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; — вывод компонента &quot;%2&quot;, но в его посадочном месте &quot;%3&quot; нет контактной площадки &quot;%4&quot;</translation>
     </message>
     <message>
         <source>a problem in the source</source>
-        <translation type="unfinished"></translation>
+        <translation>проблема в исходном списке цепей</translation>
     </message>
     <message>
         <source>footprint &quot;%1&quot; runs past the end of the file; it is listed without its drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>посадочное место &quot;%1&quot; выходит за конец файла; оно внесено в список без изображения</translation>
     </message>
     <message>
         <source>footprint &quot;%1&quot; has a pad without its continuation record (record %2 is of type %3); it is listed without its drawing</source>
         <extracomment>%2 is the record&apos;s number in the file, %3 its type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>у посадочного места &quot;%1&quot; контактная площадка без записи продолжения (запись %2 имеет тип %3); оно внесено в список без изображения</translation>
     </message>
     <message>
         <source>footprint &quot;%1&quot; has a string without its continuation record (record %2 is of type %3); it is listed without its drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>у посадочного места &quot;%1&quot; надпись без записи продолжения (запись %2 имеет тип %3); оно внесено в список без изображения</translation>
     </message>
     <message>
         <source>footprint &quot;%1&quot; holds a record of type %2 (record %3), which is no primitive; it is listed without its drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>посадочное место &quot;%1&quot; содержит запись типа %2 (запись %3), которая не является примитивом; оно внесено в список без изображения</translation>
     </message>
 </context>
 <context>
@@ -634,32 +669,44 @@ Ctrl+C copies them.</source>
         <source>
 
 and %Ln more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+и ещё %Ln.</numerusform>
+            <numerusform>
+
+и ещё %Ln.</numerusform>
+            <numerusform>
+
+и ещё %Ln.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The source drew %Ln warnings:
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>При чтении исходного списка цепей получено %Ln предупреждение:
+</numerusform>
+            <numerusform>При чтении исходного списка цепей получено %Ln предупреждения:
+</numerusform>
+            <numerusform>При чтении исходного списка цепей получено %Ln предупреждений:
+</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1: </translation>
     </message>
     <message numerus="yes">
         <source>The library drew %Ln warnings:
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>При чтении библиотеки получено %Ln предупреждение:
+</numerusform>
+            <numerusform>При чтении библиотеки получено %Ln предупреждения:
+</numerusform>
+            <numerusform>При чтении библиотеки получено %Ln предупреждений:
+</numerusform>
         </translation>
     </message>
 </context>
@@ -667,7 +714,7 @@ and %Ln more.</source>
     <name>ferrovane::ui::FootprintView</name>
     <message>
         <source>No footprint named</source>
-        <translation type="unfinished"></translation>
+        <translation>Посадочное место не указано</translation>
     </message>
 </context>
 </TS>
