@@ -40,7 +40,7 @@ function(ferrovane_desktop_translations ts_files)
   set(summaries "")
   foreach(ts IN LISTS ts_files)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ts})
-    string(REGEX REPLACE ".*_([a-zA-Z_]+)\\.ts$" "\\1" language ${ts})
+    string(REGEX REPLACE ".*/ferrovane_(.*)\\.ts$" "\\1" language ${ts})
     ferrovane_ts_translation(${ts} "Netlist converter" generic_name)
     ferrovane_ts_translation(${ts} "Convert PADS PCB netlists into Protel Autotrax netlists"
                              summary)
