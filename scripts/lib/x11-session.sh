@@ -56,7 +56,13 @@ start_x11() {
 
 # Answers the id of a shown window of that title, or nothing; a search may
 # find nothing for a moment while the program's windows come and go.
-visible_window() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1; }
+# xdotool matches a title byte by byte, in whichever of the window's names
+# it reads (Latin-1 or UTF-8): a letter beyond ASCII matches any bytes.
+visible_window() {
+  local pattern
+  pattern=$(LC_ALL=C.UTF-8 perl -CSA -e 'my $t = $ARGV[0]; $t =~ s/[^\x00-\x7F]/.*/g; print $t' "$1")
+  { xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null || true; } | head -n 1
+}
 # Waits until a window of that title is shown and has the keyboard focus;
 # answers its id. With a second argument, a window other than that one.
 wait_window() {
