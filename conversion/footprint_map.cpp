@@ -42,8 +42,7 @@ FootprintMap FootprintMap::Parse(ByteSource& bytes, const std::string& fileName)
 void FootprintMap::AddLine(std::string_view line, std::size_t number, const std::string& fileName) {
   const std::optional<MapLine> split = SplitMapLine(line);
   if (!split) return;
-  if (split->text.empty())
-    throw MapFileError(fileName, number, "\"" + std::string(split->key) + "\" has no footprint");
+  if (split->text.empty()) throw MapFileError(fileName, number, std::string(split->key));
   entries_[std::string(split->key)] = std::string(split->text);
 }
 

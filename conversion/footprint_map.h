@@ -13,10 +13,18 @@
 
 namespace ferrovane {
 
-// A map line that is neither blank, a comment, nor a key with a footprint.
+// A map line that is neither blank, a comment, nor a key with a footprint:
+// a key alone.
 class MapFileError : public FileError {
  public:
-  using FileError::FileError;
+  MapFileError(std::string fileName, std::size_t line, std::string key)
+      : FileError(std::move(fileName), line, "\"" + key + "\" has no footprint"),
+        key_(std::move(key)) {}
+
+  const std::string& key() const noexcept { return key_; }
+
+ private:
+  std::string key_;
 };
 
 // A map line taken apart: the key up to the first blank, and the footprint

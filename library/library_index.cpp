@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "library/footprint_records.h"
+#include "library/library_error.h"
 #include "platform/file_error.h"
 #include "platform/io_error.h"
 
@@ -48,10 +49,8 @@ bool IsPlaceholder(std::string_view slot) {
 }
 
 [[noreturn]] void RefuseSlot(const std::string& fileName, std::size_t slot, std::string_view name,
-                             const std::string& what) {
-  throw FileError(fileName, 0,
-                  "footprint \"" + std::string(name) + "\" (index slot " +
-                      std::to_string(slot + 1) + ") " + what + "; the library is damaged");
+                             LibraryDamage damage, std::size_t number) {
+  throw LibraryError(fileName, damage, slot, std::string(name), number);
 }
 
 }  // namespace
@@ -71,18 +70,15 @@ std::vector<FootprintEntry> ReadLibraryIndex(std::string_view data, const std::s
     if (firstRecord == kNoRecord || IsPlaceholder(slot)) continue;
     const std::size_t length = static_cast<unsigned char>(slot[kNameLengthOffset]);
     if (length == 0 || length > kNameSize)
-      RefuseSlot(fileName, k, NameField(slot),
-                 "has a name length of " + std::to_string(length) + ", not 1 to 12");
+      RefuseSlot(fileName, k, NameField(slot), LibraryDamage::NameLength, length);
     std::string name(slot.substr(kNameOffset, length));
     std::replace(name.begin(), name.end(), '\0', ' ');
     if (firstRecord < kFirstDataRecord)
-      RefuseSlot(fileName, k, name,
-                 "begins at record " + std::to_string(firstRecord) + ", inside the index");
+      RefuseSlot(fileName, k, name, LibraryDamage::InsideTheIndex, firstRecord);
     // A footprint may begin just past the last record: one without
     // primitives needs none, and the primitives of any other run past the end.
     if (firstRecord * kRecordSize > data.size())
-      RefuseSlot(fileName, k, name,
-                 "begins at record " + std::to_string(firstRecord) + ", past the end of the file");
+      RefuseSlot(fileName, k, name, LibraryDamage::PastTheEnd, firstRecord);
     RecordFault fault;
     auto footprint =
         ReadFootprintRecords({data, firstRecord, Unsigned16(slot, kCountOffset)}, name, fault);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "library/footprint_library.h"
+#include "library/library_error.h"
 #include "library/library_index.h"
 #include "platform/block_reader.h"
 #include "platform/file.h"
@@ -45,10 +46,7 @@ void ReadNames(BlockReader& reader, char first, const std::string& name,
                std::vector<FootprintEntry>& names) {
   std::array<char, kRecordSize> record;
   while (first != kLastBlock) {
-    if (names.size() == kMaxRecords)
-      throw FileError(name, 0,
-                      "holds more than " + std::to_string(kMaxRecords) +
-                          " records without its last one; no footprint library is that large");
+    if (names.size() == kMaxRecords) throw LibraryError(name, kMaxRecords);
     ReadBlock(reader, record);
     names.emplace_back(std::string(record.data() + kNameOffset, kNameSize));
     first = record[0];

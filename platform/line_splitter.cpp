@@ -17,9 +17,7 @@ LineSplitter::LineSplitter(ByteSource& bytes, std::size_t bufferSize, std::strin
       name_(std::move(name)) {}
 
 void LineSplitter::Spill(const char* piece, std::size_t size) {
-  if (spill_.size() + size > kMaxLineLength)
-    throw FileError(name_, lineNumber_ + 1,
-                    "The line is longer than 64 MiB, which no text netlist holds");
+  if (spill_.size() + size > kMaxLineLength) throw LineTooLongError(name_, lineNumber_ + 1);
   spill_.append(piece, size);
 }
 

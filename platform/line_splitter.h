@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/byte_stream.h"
+#include "platform/file_error.h"
 
 namespace ferrovane {
 
@@ -16,6 +17,14 @@ class BufferExchange {
  public:
   virtual ~BufferExchange() = default;
   virtual void Exchange(std::unique_ptr<char[]>& buffer) = 0;
+};
+
+// A line longer than LineSplitter::kMaxLineLength.
+class LineTooLongError : public FileError {
+ public:
+  LineTooLongError(std::string fileName, std::size_t line)
+      : FileError(std::move(fileName), line,
+                  "The line is longer than 64 MiB, which no text netlist holds") {}
 };
 
 // Splits bytes into lines by the rules of the netlist text files, in one

@@ -8,8 +8,11 @@
 #include <exception>
 
 #include "conversion/convert_netlist_files.h"
+#include "conversion/footprint_map.h"
+#include "library/library_error.h"
 #include "platform/file_error.h"
 #include "platform/io_error.h"
+#include "platform/line_splitter.h"
 #include "ui/file_names.h"
 #include "ui/text_codec.h"
 
@@ -45,15 +48,52 @@ QString IoMessageText(const IoError& error) {
   }
 }
 
-// What the box says of a failure that belongs to a file. The core's own
-// words, in English, for the rarer faults of a file's contents.
+// Why a library was refused, in the user's language.
+QString LibraryErrorText(const LibraryError& error) {
+  const QString footprint = ToQString(error.footprint());
+  const QString slot = QString::number(error.slot() + 1);
+  const QString number = QString::number(error.number());
+  switch (error.damage()) {
+    case LibraryDamage::NameLength:
+      //: %1 is the footprint, %2 its slot in the index (1 to 200), %3 the length.
+      return Words::tr(
+                 "footprint \"%1\" (index slot %2) has a name length of %3, not 1 to 12; the "
+                 "library is damaged")
+          .arg(footprint, slot, number);
+    case LibraryDamage::InsideTheIndex:
+      return Words::tr(
+                 "footprint \"%1\" (index slot %2) begins at record %3, inside the index; the "
+                 "library is damaged")
+          .arg(footprint, slot, number);
+    case LibraryDamage::PastTheEnd:
+      return Words::tr(
+                 "footprint \"%1\" (index slot %2) begins at record %3, past the end of the file; "
+                 "the library is damaged")
+          .arg(footprint, slot, number);
+    case LibraryDamage::TooManyRecords:
+      return Words::tr(
+                 "holds more than %1 records without its last one; no footprint library is that "
+                 "large")
+          .arg(number);
+  }
+  return ToQString(error.what());
+}
+
+// What the box says of a failure that belongs to a file.
 QString FileErrorText(const FileError& error) {
   QString message;
   if (const auto* io = dynamic_cast<const IoError*>(&error)) {
     message = IoMessageText(*io);
   } else if (dynamic_cast<const SameFileError*>(&error)) {
     message = Words::tr("The output net list is the source net list; choose another file");
+  } else if (const auto* library = dynamic_cast<const LibraryError*>(&error)) {
+    message = LibraryErrorText(*library);
+  } else if (const auto* map = dynamic_cast<const MapFileError*>(&error)) {
+    message = Words::tr("\"%1\" has no footprint").arg(ToQString(map->key()));
+  } else if (dynamic_cast<const LineTooLongError*>(&error)) {
+    message = Words::tr("The line is longer than 64 MiB, which no text netlist holds");
   } else {
+    // A failure the program has no words of its own for: the core's.
     message = ToQString(error.what());
   }
   if (error.line() != 0) message = Words::tr("line %1: %2").arg(error.line()).arg(message);

@@ -218,7 +218,7 @@ TEST_F(GuiLanguages, TargetAndFootprintMapAreTheSameBytesInEveryLanguage) {
 
 // A conversion in German, as a German user meets it: the windows, the
 // question and its pins, the drawing told with German numbers, the fit, the
-// warnings box, and an error box.
+// warnings box, and the error boxes of a missing file and of a map line.
 TEST_F(GuiLanguages, GermanRunReadsInGerman) {
   const std::string library = dir.File("TRAXSTD.LIB");
   const std::string source = dir.File("in.net");
@@ -275,6 +275,17 @@ TEST_F(GuiLanguages, GermanRunReadsInGerman) {
         test::PressKey(modal, Qt::Key_Return);
       });
   script.Run([] { ChooseFromMenu(Form1->File1, Form1->ReadLibrary1); });
+  // A map line without its footprint: a fault of the file's, worded too.
+  const std::string map = dir.File("falsch.map");
+  test::WriteBytes(map, "# Zuordnung\nU1\n");
+  script.Then(ChooseFile(map)).Then([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().startsWith("Zeile 2: \"U1\" hat keinen Footprint.\n"))
+        << box->text().toStdString();
+    test::PressKey(modal, Qt::Key_Return);
+  });
+  script.Run([] { ChooseFromMenu(Form1->File1, Form1->ReadFootprintMap1); });
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(script.unexpected(), 0);
 }

@@ -75,6 +75,31 @@
         <source>Unexpected error</source>
         <translation>Unerwarteter Fehler</translation>
     </message>
+    <message>
+        <source>footprint &quot;%1&quot; (index slot %2) has a name length of %3, not 1 to 12; the library is damaged</source>
+        <extracomment>%1 is the footprint, %2 its slot in the index (1 to 200), %3 the length.</extracomment>
+        <translation>Footprint &quot;%1&quot; (Indexplatz %2) hat eine Namenslänge von %3 statt 1 bis 12; die Bibliothek ist beschädigt</translation>
+    </message>
+    <message>
+        <source>footprint &quot;%1&quot; (index slot %2) begins at record %3, inside the index; the library is damaged</source>
+        <translation>Footprint &quot;%1&quot; (Indexplatz %2) beginnt bei Datensatz %3, innerhalb des Index; die Bibliothek ist beschädigt</translation>
+    </message>
+    <message>
+        <source>footprint &quot;%1&quot; (index slot %2) begins at record %3, past the end of the file; the library is damaged</source>
+        <translation>Footprint &quot;%1&quot; (Indexplatz %2) beginnt bei Datensatz %3, hinter dem Dateiende; die Bibliothek ist beschädigt</translation>
+    </message>
+    <message>
+        <source>holds more than %1 records without its last one; no footprint library is that large</source>
+        <translation>Enthält mehr als %1 Datensätze ohne den letzten; so groß ist keine Footprint-Bibliothek</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no footprint</source>
+        <translation>&quot;%1&quot; hat keinen Footprint</translation>
+    </message>
+    <message>
+        <source>The line is longer than 64 MiB, which no text netlist holds</source>
+        <translation>Die Zeile ist länger als 64 MiB; so lange Zeilen hat keine Textnetzliste</translation>
+    </message>
 </context>
 <context>
     <name>FootprintComboBox</name>

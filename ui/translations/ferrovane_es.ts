@@ -75,6 +75,31 @@
         <source>Unexpected error</source>
         <translation>Error inesperado</translation>
     </message>
+    <message>
+        <source>footprint &quot;%1&quot; (index slot %2) has a name length of %3, not 1 to 12; the library is damaged</source>
+        <extracomment>%1 is the footprint, %2 its slot in the index (1 to 200), %3 the length.</extracomment>
+        <translation>la huella &quot;%1&quot; (posición %2 del índice) tiene un nombre de longitud %3, no de 1 a 12; la biblioteca está dañada</translation>
+    </message>
+    <message>
+        <source>footprint &quot;%1&quot; (index slot %2) begins at record %3, inside the index; the library is damaged</source>
+        <translation>la huella &quot;%1&quot; (posición %2 del índice) empieza en el registro %3, dentro del índice; la biblioteca está dañada</translation>
+    </message>
+    <message>
+        <source>footprint &quot;%1&quot; (index slot %2) begins at record %3, past the end of the file; the library is damaged</source>
+        <translation>la huella &quot;%1&quot; (posición %2 del índice) empieza en el registro %3, más allá del final del archivo; la biblioteca está dañada</translation>
+    </message>
+    <message>
+        <source>holds more than %1 records without its last one; no footprint library is that large</source>
+        <translation>contiene más de %1 registros sin el último; ninguna biblioteca de huellas es tan grande</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no footprint</source>
+        <translation>&quot;%1&quot; no tiene huella</translation>
+    </message>
+    <message>
+        <source>The line is longer than 64 MiB, which no text netlist holds</source>
+        <translation>La línea supera los 64 MiB, algo que ninguna lista de redes de texto contiene</translation>
+    </message>
 </context>
 <context>
     <name>FootprintComboBox</name>

@@ -75,6 +75,31 @@
         <source>Unexpected error</source>
         <translation>Erreur inattendue</translation>
     </message>
+    <message>
+        <source>footprint &quot;%1&quot; (index slot %2) has a name length of %3, not 1 to 12; the library is damaged</source>
+        <extracomment>%1 is the footprint, %2 its slot in the index (1 to 200), %3 the length.</extracomment>
+        <translation>l&apos;empreinte &quot;%1&quot; (emplacement d&apos;index %2) a un nom de longueur %3, au lieu de 1 à 12&#xa0;; la librairie est endommagée</translation>
+    </message>
+    <message>
+        <source>footprint &quot;%1&quot; (index slot %2) begins at record %3, inside the index; the library is damaged</source>
+        <translation>l&apos;empreinte &quot;%1&quot; (emplacement d&apos;index %2) commence à l&apos;enregistrement %3, dans l&apos;index&#xa0;; la librairie est endommagée</translation>
+    </message>
+    <message>
+        <source>footprint &quot;%1&quot; (index slot %2) begins at record %3, past the end of the file; the library is damaged</source>
+        <translation>l&apos;empreinte &quot;%1&quot; (emplacement d&apos;index %2) commence à l&apos;enregistrement %3, au-delà de la fin du fichier&#xa0;; la librairie est endommagée</translation>
+    </message>
+    <message>
+        <source>holds more than %1 records without its last one; no footprint library is that large</source>
+        <translation>contient plus de %1 enregistrements sans le dernier&#xa0;; aucune librairie d&apos;empreintes n&apos;est aussi grande</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no footprint</source>
+        <translation>&quot;%1&quot; n&apos;a pas d&apos;empreinte</translation>
+    </message>
+    <message>
+        <source>The line is longer than 64 MiB, which no text netlist holds</source>
+        <translation>La ligne dépasse 64 Mio, ce qu&apos;aucune netliste texte ne contient</translation>
+    </message>
 </context>
 <context>
     <name>FootprintComboBox</name>

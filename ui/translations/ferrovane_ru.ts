@@ -75,6 +75,31 @@
         <source>Unexpected error</source>
         <translation>Непредвиденная ошибка</translation>
     </message>
+    <message>
+        <source>footprint &quot;%1&quot; (index slot %2) has a name length of %3, not 1 to 12; the library is damaged</source>
+        <extracomment>%1 is the footprint, %2 its slot in the index (1 to 200), %3 the length.</extracomment>
+        <translation>посадочное место &quot;%1&quot; (ячейка индекса %2) имеет длину имени %3 вместо 1–12; библиотека повреждена</translation>
+    </message>
+    <message>
+        <source>footprint &quot;%1&quot; (index slot %2) begins at record %3, inside the index; the library is damaged</source>
+        <translation>посадочное место &quot;%1&quot; (ячейка индекса %2) начинается с записи %3, внутри индекса; библиотека повреждена</translation>
+    </message>
+    <message>
+        <source>footprint &quot;%1&quot; (index slot %2) begins at record %3, past the end of the file; the library is damaged</source>
+        <translation>посадочное место &quot;%1&quot; (ячейка индекса %2) начинается с записи %3, за концом файла; библиотека повреждена</translation>
+    </message>
+    <message>
+        <source>holds more than %1 records without its last one; no footprint library is that large</source>
+        <translation>содержит более %1 записей без последней; таких больших библиотек посадочных мест не бывает</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no footprint</source>
+        <translation>для &quot;%1&quot; не указано посадочное место</translation>
+    </message>
+    <message>
+        <source>The line is longer than 64 MiB, which no text netlist holds</source>
+        <translation>Строка длиннее 64 МиБ, а таких строк не бывает в текстовых списках цепей</translation>
+    </message>
 </context>
 <context>
     <name>FootprintComboBox</name>

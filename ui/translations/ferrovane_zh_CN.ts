@@ -75,6 +75,31 @@
         <source>Unexpected error</source>
         <translation>意外错误</translation>
     </message>
+    <message>
+        <source>footprint &quot;%1&quot; (index slot %2) has a name length of %3, not 1 to 12; the library is damaged</source>
+        <extracomment>%1 is the footprint, %2 its slot in the index (1 to 200), %3 the length.</extracomment>
+        <translation>封装 &quot;%1&quot;（索引槽 %2）的名称长度为 %3，不在 1 到 12 之间；库已损坏</translation>
+    </message>
+    <message>
+        <source>footprint &quot;%1&quot; (index slot %2) begins at record %3, inside the index; the library is damaged</source>
+        <translation>封装 &quot;%1&quot;（索引槽 %2）从记录 %3 开始，位于索引之内；库已损坏</translation>
+    </message>
+    <message>
+        <source>footprint &quot;%1&quot; (index slot %2) begins at record %3, past the end of the file; the library is damaged</source>
+        <translation>封装 &quot;%1&quot;（索引槽 %2）从记录 %3 开始，超出文件末尾；库已损坏</translation>
+    </message>
+    <message>
+        <source>holds more than %1 records without its last one; no footprint library is that large</source>
+        <translation>含有超过 %1 条记录却没有最后一条；没有这么大的封装库</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no footprint</source>
+        <translation>&quot;%1&quot; 没有封装</translation>
+    </message>
+    <message>
+        <source>The line is longer than 64 MiB, which no text netlist holds</source>
+        <translation>该行超过 64 MiB，任何文本网表都不会有这么长的行</translation>
+    </message>
 </context>
 <context>
     <name>FootprintComboBox</name>
