@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <QTextEdit>
 
@@ -288,6 +289,59 @@ TEST_F(GuiLanguages, GermanRunReadsInGerman) {
   script.Run([] { ChooseFromMenu(Form1->File1, Form1->ReadFootprintMap1); });
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(script.unexpected(), 0);
+}
+
+// Run by the test below, in a program started with the locale's variables
+// set as a desktop session sets them: the language chosen from them, with
+// the text it gives the main window's first check box.
+TEST(LanguageOfTheSystem, IsTheOneItsVariablesName) {
+  const QString expected = qEnvironmentVariable("FERROVANE_EXPECTED_TEXT");
+  if (expected.isEmpty()) GTEST_SKIP() << "started by LanguageOfTheSystem.ChosenAsDesktopProgramsChoose";
+  ui::UseLanguageOf(QLocale::system());
+  EXPECT_EQ(TForm1::tr("Write Components"), expected);
+  EXPECT_EQ(qEnvironmentVariable("FERROVANE_EXPECTED_POINT"), QLocale().decimalPoint());
+  ui::UseLanguageOf(QLocale::c());
+}
+
+TEST(LanguageOfTheSystem, ChosenAsDesktopProgramsChoose) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows takes the user's display language, which no variable sets";
+#else
+  const struct {
+    QStringList variables;
+    const char* text;
+    const char* point;
+  } cases[] = {
+      {{"LANG=de_DE.UTF-8"}, "Bauteile schreiben", ","},
+      {{"LANG=de_DE.UTF-8", "LANGUAGE=fr:de"}, "Écrire les composants", ","},
+      {{"LANG=de_DE.UTF-8", "LC_ALL=es_ES.UTF-8"}, "Escribir componentes", ","},
+      {{"LANG=de_DE.UTF-8", "LC_MESSAGES=ru_RU.UTF-8"}, "Записать компоненты", ","},
+      {{"LANG=zh_CN.UTF-8"}, "写入元件", "."},
+      // English first, a language without a translation, and no language.
+      {{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"}, "Write Components", "."},
+      {{"LANG=it_IT.UTF-8"}, "Write Components", "."},
+      {{"LANG=C"}, "Write Components", "."},
+      {{"LANG=POSIX"}, "Write Components", "."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variables.join(QLatin1Char(' ')).toStdString());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) environment.remove(name);
+    for (const QString& variable : c.variables)
+      environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                         variable.section(QLatin1Char('='), 1));
+    environment.insert(QStringLiteral("FERROVANE_EXPECTED_TEXT"), QString::fromUtf8(c.text));
+    environment.insert(QStringLiteral("FERROVANE_EXPECTED_POINT"), QString::fromUtf8(c.point));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=LanguageOfTheSystem.IsTheOneItsVariablesName")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << output.toStdString();
+  }
+#endif
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ TEST(WarningWords, EnglishIsTheCommandLinesToTheLetter) {
   for (std::size_t kind = 0; kind < kSourceProblemKinds; ++kind) {
     const auto problem = static_cast<SourceProblem>(kind);
     SCOPED_TRACE(kind);
-    for (SourceDiagnostic diagnostic : {Sample(problem), SourceDiagnostic{problem, 0, {}, 9, true}}) {
+    for (SourceDiagnostic diagnostic :
+         {Sample(problem), SourceDiagnostic{problem, 0, {}, 9, true}}) {
       EXPECT_EQ(ui::SourceWarningText(diagnostic).toStdString(),
                 cli::SourceWarningWords(diagnostic));
     }
