@@ -87,6 +87,7 @@ void MoveDown(QWidget* widget, int by) { widget->move(widget->x(), widget->y() +
 }  // namespace
 
 void TAboutBox::FitTexts() {
+  if (!ferrovane::ui::TextsAreMeasured()) return;
   constexpr int kMargin = 8;
   const int beside = Panel1->width() - ProductName->x() - kMargin;
   int grown = WrapTo(ProductName, beside);

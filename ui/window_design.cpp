@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QObject>
 #include <QWidget>
 
@@ -59,7 +60,10 @@ void SetDesignedGeometry(QWidget* window, const QRect& outer) {
   window->installEventFilter(new OuterSizeKeeper(window, outer));
 }
 
+bool TextsAreMeasured() { return !QFontDatabase::families().isEmpty(); }
+
 void WidenToText(QWidget* control) {
+  if (!TextsAreMeasured()) return;
   const int wanted = control->sizeHint().width();
   if (wanted > control->width()) control->resize(wanted, control->height());
 }

@@ -18,6 +18,10 @@ void UseDesignedFont(QWidget* window);
 // (frame and title bar included, once the window system tells their size).
 void SetDesignedGeometry(QWidget* window, const QRect& outer);
 
+// Whether the platform measures texts: Qt's headless platform on Windows
+// knows no fonts, draws no text, and gives measures that are no text's.
+bool TextsAreMeasured();
+
 // Widens a control of the designed width whose text, in a language longer
 // than the designed one, would be cut; a text that fits keeps the design.
 void WidenToText(QWidget* control);

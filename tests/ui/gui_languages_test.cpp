@@ -296,7 +296,8 @@ TEST_F(GuiLanguages, GermanRunReadsInGerman) {
 // the text it gives the main window's first check box.
 TEST(LanguageOfTheSystem, IsTheOneItsVariablesName) {
   const QString expected = qEnvironmentVariable("FERROVANE_EXPECTED_TEXT");
-  if (expected.isEmpty()) GTEST_SKIP() << "started by LanguageOfTheSystem.ChosenAsDesktopProgramsChoose";
+  if (expected.isEmpty())
+    GTEST_SKIP() << "started by LanguageOfTheSystem.ChosenAsDesktopProgramsChoose";
   ui::UseLanguageOf(QLocale::system());
   EXPECT_EQ(TForm1::tr("Write Components"), expected);
   EXPECT_EQ(qEnvironmentVariable("FERROVANE_EXPECTED_POINT"), QLocale().decimalPoint());
