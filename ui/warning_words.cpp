@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <iterator>
 
 #include "ui/text_codec.h"
 
@@ -15,51 +16,38 @@ struct Words {
 
 int Count(std::size_t count) { return static_cast<int>(count); }
 
-// How many of one kind there were, once the first few have been shown.
+// How many of one kind there were, once the first few have been shown; in
+// the order of the kinds.
+constexpr const char* kTallies[] = {
+    QT_TRANSLATE_N_NOOP("WarningWords", "%Ln sections passed over in all; %1 more not shown"),
+    QT_TRANSLATE_N_NOOP("WarningWords",
+                        "%Ln *SIGNAL* lines outside a nets section in all; %1 more not shown"),
+    QT_TRANSLATE_N_NOOP("WarningWords", "%Ln sources without sections in all; %1 more not shown"),
+    QT_TRANSLATE_N_NOOP("WarningWords",
+                        "%Ln pin lines outside a net, passed over in all; %1 more not shown"),
+    QT_TRANSLATE_N_NOOP("WarningWords",
+                        "%Ln lines with pin tokens without \".\" in all; %1 more not shown"),
+    QT_TRANSLATE_N_NOOP("WarningWords",
+                        "%Ln designators given a second time in all; %1 more not shown"),
+    QT_TRANSLATE_N_NOOP(
+        "WarningWords",
+        "%Ln components of pins missing from the parts section in all; %1 more not shown"),
+    QT_TRANSLATE_N_NOOP("WarningWords", "%Ln nets without a name in all; %1 more not shown"),
+    QT_TRANSLATE_N_NOOP("WarningWords", "%Ln decals holding a blank in all; %1 more not shown"),
+    QT_TRANSLATE_N_NOOP(
+        "WarningWords",
+        "%Ln components whose footprint no library read holds in all; %1 more not shown"),
+    QT_TRANSLATE_N_NOOP("WarningWords",
+                        "%Ln pins without a pad in their footprint in all; %1 more not shown"),
+};
+static_assert(std::size(kTallies) == kSourceProblemKinds, "a tally for every kind");
+
 QString Tally(const SourceDiagnostic& tally) {
-  const int all = Count(tally.number);
+  const auto kind = static_cast<std::size_t>(tally.problem);
   const QString more = QLocale().toString(Count(tally.number - LimitedDiagnostics::kShownPerKind));
-  switch (tally.problem) {
-    case SourceProblem::PassedOverSection:
-      return Words::tr("%Ln sections passed over in all; %1 more not shown", "", all).arg(more);
-    case SourceProblem::SignalOutsideNets:
-      return Words::tr("%Ln *SIGNAL* lines outside a nets section in all; %1 more not shown", "",
-                       all)
-          .arg(more);
-    case SourceProblem::NoSections:
-      return Words::tr("%Ln sources without sections in all; %1 more not shown", "", all).arg(more);
-    case SourceProblem::PinsOutsideNet:
-      return Words::tr("%Ln pin lines outside a net, passed over in all; %1 more not shown", "",
-                       all)
-          .arg(more);
-    case SourceProblem::PinWithoutDot:
-      return Words::tr("%Ln lines with pin tokens without \".\" in all; %1 more not shown", "", all)
-          .arg(more);
-    case SourceProblem::DuplicateDesignator:
-      return Words::tr("%Ln designators given a second time in all; %1 more not shown", "", all)
-          .arg(more);
-    case SourceProblem::UnknownComponent:
-      return Words::tr(
-                 "%Ln components of pins missing from the parts section in all; %1 more not shown",
-                 "", all)
-          .arg(more);
-    case SourceProblem::UnnamedNet:
-      return Words::tr("%Ln nets without a name in all; %1 more not shown", "", all).arg(more);
-    case SourceProblem::DecalWithBlank:
-      return Words::tr("%Ln decals holding a blank in all; %1 more not shown", "", all).arg(more);
-    case SourceProblem::FootprintNotInLibrary:
-      return Words::tr(
-                 "%Ln components whose footprint no library read holds in all; %1 more not shown",
-                 "", all)
-          .arg(more);
-    case SourceProblem::MissingPad:
-      return Words::tr("%Ln pins without a pad in their footprint in all; %1 more not shown", "",
-                       all)
-          .arg(more);
-    case SourceProblem::kCount:
-      break;
-  }
-  return Words::tr("%Ln problems in all; %1 more not shown", "", all).arg(more);
+  if (kind >= std::size(kTallies))
+    return Words::tr("%Ln problems in all; %1 more not shown", "", Count(tally.number)).arg(more);
+  return Words::tr(kTallies[kind], "", Count(tally.number)).arg(more);
 }
 
 }  // namespace
