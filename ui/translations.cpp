@@ -56,6 +56,9 @@ void UseLanguageOf(const QLocale& locale) {
     (void)own->load(QStringLiteral("ferrovane_en"), folder);
   const QLocale language(own->language());
   if (own->language().isEmpty() || language.language() == QLocale::English) {
+    // The English texts' numbers as they always were: plain digits, a
+    // point. (Qt's file dialogs write their dates by the system's locale
+    // whatever the default.)
     QLocale::setDefault(QLocale::c());
   } else {
     // The user's own conventions where they are of that language (de_AT),
