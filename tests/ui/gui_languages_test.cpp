@@ -226,7 +226,7 @@ TEST_F(GuiLanguages, GermanRunReadsInGerman) {
   test::WriteBytes(library, test::SampleLibraryBytes());
   test::WriteBytes(source, test::kSampleNetlist);
   StartIn(QLocale(QStringLiteral("de_DE")));
-  EXPECT_EQ(Form1->windowTitle(), "Ferrovane Netzlisten-Konverter");
+  EXPECT_EQ(Form1->windowTitle(), "Ferrovane-Netzlisten-Konverter");
   EXPECT_EQ(Form1->File1->title(), "&Datei");
   EXPECT_EQ(Form1->ProcessNetlist1->text(), "&Netzliste verarbeiten");
   EXPECT_EQ(Form1->CheckBox1->text(), "Bauteile schreiben");

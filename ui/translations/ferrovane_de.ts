@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>holds more than %1 records without its last one; no footprint library is that large</source>
-        <translation>Enthält mehr als %1 Datensätze ohne den letzten; so groß ist keine Footprint-Bibliothek</translation>
+        <translation>Enthält mehr als %1 Datensätze ohne Schlussdatensatz; so groß ist keine Footprint-Bibliothek</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no footprint</source>
@@ -199,7 +199,7 @@
     <name>TAboutBox</name>
     <message>
         <source>Ferrovane Autotrax Netlist Converter</source>
-        <translation>Ferrovane Autotrax-Netzlisten-Konverter</translation>
+        <translation>Ferrovane-Autotrax-Netzlisten-Konverter</translation>
     </message>
     <message>
         <source>Version: %1</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Ferrovane netlist converter</source>
-        <translation>Ferrovane Netzlisten-Konverter</translation>
+        <translation>Ferrovane-Netzlisten-Konverter</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -421,7 +421,7 @@
     <name>TForm4</name>
     <message>
         <source>Ferrovane netlist Converter.</source>
-        <translation>Ferrovane Netzlisten-Konverter.</translation>
+        <translation>Ferrovane-Netzlisten-Konverter.</translation>
     </message>
     <message>
         <source>This will convert a PADS PCB style netlist
@@ -551,8 +551,8 @@ Warnungen auf; Strg+C kopiert sie.</translation>
     <message numerus="yes">
         <source>%Ln components of pins missing from the parts section in all; %1 more not shown</source>
         <translation>
-            <numerusform>Insgesamt %Ln Bauteil von Pins fehlt im Bauteilabschnitt, davon %1 nicht angezeigt</numerusform>
-            <numerusform>Insgesamt %Ln Bauteile von Pins fehlen im Bauteilabschnitt, davon %1 nicht angezeigt</numerusform>
+            <numerusform>Insgesamt %Ln Bauteil aus Pin-Angaben fehlt im Bauteilabschnitt, davon %1 nicht angezeigt</numerusform>
+            <numerusform>Insgesamt %Ln Bauteile aus Pin-Angaben fehlen im Bauteilabschnitt, davon %1 nicht angezeigt</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>holds more than %1 records without its last one; no footprint library is that large</source>
-        <translation>contiene más de %1 registros sin el último; ninguna biblioteca de huellas es tan grande</translation>
+        <translation>contiene más de %1 registros sin llegar al último; ninguna biblioteca de huellas es tan grande</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no footprint</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>The line is longer than 64 MiB, which no text netlist holds</source>
-        <translation>La línea supera los 64 MiB, algo que ninguna lista de redes de texto contiene</translation>
+        <translation>La línea supera los 64 MiB, algo que no ocurre en ninguna lista de redes de texto</translation>
     </message>
 </context>
 <context>

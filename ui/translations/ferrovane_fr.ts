@@ -524,8 +524,8 @@ les avertissements&#xa0;; Ctrl+C les copie.</translation>
     <message numerus="yes">
         <source>%Ln sources without sections in all; %1 more not shown</source>
         <translation>
-            <numerusform>%Ln source sans section au total&#xa0;; non affichées&#xa0;: %1</numerusform>
-            <numerusform>%Ln sources sans section au total&#xa0;; non affichées&#xa0;: %1</numerusform>
+            <numerusform>%Ln netliste source sans section au total&#xa0;; non affichées&#xa0;: %1</numerusform>
+            <numerusform>%Ln netlistes sources sans section au total&#xa0;; non affichées&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">

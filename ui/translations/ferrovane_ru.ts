@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>holds more than %1 records without its last one; no footprint library is that large</source>
-        <translation>содержит более %1 записей без последней; таких больших библиотек посадочных мест не бывает</translation>
+        <translation>содержит более %1 записей, но завершающей записи нет; таких больших библиотек посадочных мест не бывает</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no footprint</source>

@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>%1 has a pad for every pin</source>
-        <translation>%1 的每个引脚都有焊盘</translation>
+        <translation>%1 中每个引脚都有焊盘</translation>
     </message>
     <message>
         <source> Choose package for %1</source>
@@ -534,7 +534,7 @@ Ctrl+C copies them.</source>
     <message numerus="yes">
         <source>%Ln components of pins missing from the parts section in all; %1 more not shown</source>
         <translation>
-            <numerusform>元件段中没有的引脚所属元件共 %Ln 个；另有 %1 个未显示</numerusform>
+            <numerusform>引脚所属但元件段中没有的元件共 %Ln 个；另有 %1 个未显示</numerusform>
         </translation>
     </message>
     <message numerus="yes">
