@@ -90,7 +90,7 @@ QString SourceWarningText(const SourceDiagnostic& diagnostic) {
       return Words::tr(
                  "\"%1\" gives the designator \"%2\" a second time (first on line %3); both "
                  "components are written")
-          .arg(text(0), text(1), QLocale().toString(number));
+          .arg(text(0), text(1), QString::number(number));
     case SourceProblem::UnknownComponent:
       //: %1 is the pin ("U7.3"), %2 its designator ("U7").
       return Words::tr("\"%1\" is a pin of \"%2\", which no parts section holds")
