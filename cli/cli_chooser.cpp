@@ -2,15 +2,10 @@
 
 #include <ostream>
 
+#include "cli/messages.h"
 #include "conversion/pads_line.h"
 
 namespace ferrovane::cli {
-
-namespace {
-
-std::string Quoted(std::string_view designator) { return "\"" + std::string(designator) + "\""; }
-
-}  // namespace
 
 std::optional<std::string> CliChooser::ChooseFootprint(const FootprintQuestion& question) {
   if (auto text = FromMap(question)) return text;

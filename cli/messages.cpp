@@ -7,6 +7,13 @@
 
 namespace ferrovane::cli {
 
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.append(1, '"').append(text).append(1, '"');
+  return quoted;
+}
+
 void ReportFailure(std::ostream& errors, std::string_view message) {
   errors << "ferrovane-cli: " << message << '\n';
 }

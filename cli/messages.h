@@ -12,6 +12,9 @@
 // style, so that scripts and editors can tell its lines from others.
 namespace ferrovane::cli {
 
+// A text as the messages quote it: between double quotes, as it stands.
+std::string Quoted(std::string_view text);
+
 // Prints "ferrovane-cli: " and the message.
 void ReportFailure(std::ostream& errors, std::string_view message);
 // The same for a failure of one file: "ferrovane-cli: in.net: File not found."

@@ -2,17 +2,11 @@
 
 #include <string_view>
 
+#include "cli/messages.h"
+
 namespace ferrovane::cli {
 
 namespace {
-
-// A text as the reports quote it: between double quotes, as it stands.
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted.append(1, '"').append(text).append(1, '"');
-  return quoted;
-}
 
 // How the count of one kind reads: "7 pin lines outside a net in all".
 std::string_view KindInPlural(SourceProblem problem) {
