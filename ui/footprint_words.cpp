@@ -8,6 +8,7 @@
 
 #include "ui/footprint_painter.h"
 #include "ui/pin_summary.h"
+#include "ui/translations.h"
 
 namespace ferrovane::ui {
 
@@ -16,8 +17,6 @@ namespace {
 struct Words {
   Q_DECLARE_TR_FUNCTIONS(FootprintWords)
 };
-
-int Count(std::size_t count) { return static_cast<int>(count); }
 
 QString PadsSentence(const Footprint& footprint) {
   if (footprint.pads.empty()) return Words::tr("No pads.");
@@ -30,13 +29,13 @@ QString PadsSentence(const Footprint& footprint) {
       designators.push_back(pad.designator);
     }
   }
-  const int pads = Count(footprint.pads.size());
+  const int pads = PluralCount(footprint.pads.size());
   if (designators.empty()) return Words::tr("%Ln pads, without designators.", "", pads);
   const QString named = PinList(std::move(designators));
   if (unnamed == 0) return Words::tr("%Ln pads: %1.", "", pads).arg(named);
   //: %1 lists the pads' designators; %2 counts the pads without one.
   return Words::tr("%Ln pads: %1, and %2 without a designator.", "", pads)
-      .arg(named, QLocale().toString(Count(unnamed)));
+      .arg(named, QLocale().toString(PluralCount(unnamed)));
 }
 
 QString SizeSentence(const Footprint& footprint) {
@@ -56,11 +55,12 @@ QString PinsSentences(const Footprint& footprint, const std::set<std::string, st
   QStringList sentences;
   //: %1 lists the pads; the count says whether it is one pad or more.
   if (!used.empty())
-    sentences
-        << Words::tr("The part's pins use pads %1.", "", Count(used.size())).arg(PinList(used));
+    sentences << Words::tr("The part's pins use pads %1.", "", PluralCount(used.size()))
+                     .arg(PinList(used));
   //: %1 lists the pins; the count says whether it is one pin or more.
   if (!missing.empty())
-    sentences << Words::tr("No pad for pins %1.", "", Count(missing.size())).arg(PinList(missing));
+    sentences
+        << Words::tr("No pad for pins %1.", "", PluralCount(missing.size())).arg(PinList(missing));
   return sentences.join(QLatin1Char(' '));
 }
 

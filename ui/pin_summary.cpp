@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ui/text_codec.h"
+#include "ui/translations.h"
 
 namespace ferrovane::ui {
 
@@ -57,7 +58,7 @@ QString PinList(std::vector<std::string> pins) {
 QString PinsLine(std::string_view designator, const std::vector<std::string>& pins) {
   if (pins.empty()) return Words::tr("%1 uses no pins in the nets").arg(ToQString(designator));
   //: %1 is the designator ("U2"), %2 the list of its pins ("1-7, 9").
-  return Words::tr("%1 uses %Ln pins: %2", "", static_cast<int>(pins.size()))
+  return Words::tr("%1 uses %Ln pins: %2", "", PluralCount(pins.size()))
       .arg(ToQString(designator), PinList(pins));
 }
 
@@ -79,7 +80,7 @@ QString MissingPadsLine(const std::vector<std::string>& pins, const Footprint& f
   const std::vector<std::string> missing = PinsWithoutPad(pins, footprint);
   if (missing.empty()) return QString();
   //: %1 lists the pins, %2 is the footprint's name.
-  return Words::tr("no pad for pins %1 in %2", "", static_cast<int>(missing.size()))
+  return Words::tr("no pad for pins %1 in %2", "", PluralCount(missing.size()))
       .arg(PinList(missing), ToQString(footprint.name));
 }
 

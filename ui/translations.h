@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <cstddef>
 
 namespace ferrovane::ui {
 
@@ -10,5 +11,8 @@ namespace ferrovane::ui {
 // the program stays in its English source texts, with numbers as they stand
 // in the files. A later call replaces what an earlier one installed.
 void UseLanguageOf(const QLocale& locale);
+
+// A count as tr() takes it, to choose the plural form ("%Ln pins").
+inline int PluralCount(std::size_t count) { return static_cast<int>(count); }
 
 }  // namespace ferrovane::ui

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "ui/text_codec.h"
+#include "ui/translations.h"
 
 namespace ferrovane::ui {
 
@@ -13,8 +14,6 @@ namespace {
 struct Words {
   Q_DECLARE_TR_FUNCTIONS(WarningWords)
 };
-
-int Count(std::size_t count) { return static_cast<int>(count); }
 
 // How many of one kind there were, once the first few have been shown; in
 // the order of the kinds.
@@ -44,10 +43,12 @@ static_assert(std::size(kTallies) == kSourceProblemKinds, "a tally for every kin
 
 QString Tally(const SourceDiagnostic& tally) {
   const auto kind = static_cast<std::size_t>(tally.problem);
-  const QString more = QLocale().toString(Count(tally.number - LimitedDiagnostics::kShownPerKind));
+  const QString more =
+      QLocale().toString(PluralCount(tally.number - LimitedDiagnostics::kShownPerKind));
   if (kind >= std::size(kTallies))
-    return Words::tr("%Ln problems in all; %1 more not shown", "", Count(tally.number)).arg(more);
-  return Words::tr(kTallies[kind], "", Count(tally.number)).arg(more);
+    return Words::tr("%Ln problems in all; %1 more not shown", "", PluralCount(tally.number))
+        .arg(more);
+  return Words::tr(kTallies[kind], "", PluralCount(tally.number)).arg(more);
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ QString SourceWarningText(const SourceDiagnostic& diagnostic) {
   const auto text = [&](std::size_t k) {
     return k < diagnostic.texts.size() ? ToQString(diagnostic.texts[k]) : QString();
   };
-  const int number = Count(diagnostic.number);
+  const int number = PluralCount(diagnostic.number);
   switch (diagnostic.problem) {
     case SourceProblem::PassedOverSection:
       //: %1 is the section's marker line ("*ROUTE*"); the count is of its lines.

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/error_box.h"
+#include "ui/translations.h"
 #include "ui/warning_words.h"
 
 namespace ferrovane::ui {
@@ -19,12 +20,10 @@ struct Words {
   Q_DECLARE_TR_FUNCTIONS(WarningsBox)
 };
 
-int Count(std::size_t count) { return static_cast<int>(count); }
-
 // "and 3 more." after the shown ones, when some are not.
 QString NotShown(std::size_t total, std::size_t shown) {
   if (total <= shown) return QString();
-  return Words::tr("\n\nand %Ln more.", "", Count(total - shown));
+  return Words::tr("\n\nand %Ln more.", "", PluralCount(total - shown));
 }
 
 }  // namespace
@@ -43,7 +42,7 @@ void SourceWarnings::Report(const SourceDiagnostic& diagnostic) {
 }
 
 QString SourceWarnings::Text() const {
-  QString text = Words::tr("The source drew %Ln warnings:\n", "", Count(total_));
+  QString text = Words::tr("The source drew %Ln warnings:\n", "", PluralCount(total_));
   for (const auto& shown : first_) {
     text += QLatin1Char('\n');
     if (shown.line != 0) text += Words::tr("line %1: ").arg(shown.line);
@@ -83,7 +82,7 @@ void LibraryWarningList::Report(const LibraryWarning& warning) {
 }
 
 QString LibraryWarningList::Text() const {
-  QString text = Words::tr("The library drew %Ln warnings:\n", "", Count(total_));
+  QString text = Words::tr("The library drew %Ln warnings:\n", "", PluralCount(total_));
   for (const auto& shown : first_) text += QLatin1Char('\n') + LibraryWarningText(shown);
   return text + NotShown(total_, first_.size());
 }
