@@ -79,27 +79,6 @@ QString LibraryErrorText(const LibraryError& error) {
   return ToQString(error.what());
 }
 
-// What the box says of a failure that belongs to a file.
-QString FileErrorText(const FileError& error) {
-  QString message;
-  if (const auto* io = dynamic_cast<const IoError*>(&error)) {
-    message = IoMessageText(*io);
-  } else if (dynamic_cast<const SameFileError*>(&error)) {
-    message = Words::tr("The output net list is the source net list; choose another file");
-  } else if (const auto* library = dynamic_cast<const LibraryError*>(&error)) {
-    message = LibraryErrorText(*library);
-  } else if (const auto* map = dynamic_cast<const MapFileError*>(&error)) {
-    message = Words::tr("\"%1\" has no footprint").arg(ToQString(map->key()));
-  } else if (dynamic_cast<const LineTooLongError*>(&error)) {
-    message = Words::tr("The line is longer than 64 MiB, which no text netlist holds");
-  } else {
-    // A failure the program has no words of its own for: the core's.
-    message = ToQString(error.what());
-  }
-  if (error.line() != 0) message = Words::tr("line %1: %2").arg(error.line()).arg(message);
-  return message;
-}
-
 // The full stop as WithFullStop adds it to the core's messages, after an
 // ASCII character that comes after "." and after any other letter or digit;
 // the language's own full stop ("。").
@@ -134,6 +113,26 @@ void KeepWidth(QMessageBox& box, int width) {
 }
 
 }  // namespace
+
+QString FileErrorText(const FileError& error) {
+  QString message;
+  if (const auto* io = dynamic_cast<const IoError*>(&error)) {
+    message = IoMessageText(*io);
+  } else if (dynamic_cast<const SameFileError*>(&error)) {
+    message = Words::tr("The output net list is the source net list; choose another file");
+  } else if (const auto* library = dynamic_cast<const LibraryError*>(&error)) {
+    message = LibraryErrorText(*library);
+  } else if (const auto* map = dynamic_cast<const MapFileError*>(&error)) {
+    message = Words::tr("\"%1\" has no footprint").arg(ToQString(map->key()));
+  } else if (dynamic_cast<const LineTooLongError*>(&error)) {
+    message = Words::tr("The line is longer than 64 MiB, which no text netlist holds");
+  } else {
+    // A failure the program has no words of its own for: the core's.
+    message = ToQString(error.what());
+  }
+  if (error.line() != 0) message = Words::tr("line %1: %2").arg(error.line()).arg(message);
+  return message;
+}
 
 void NameIcon(QMessageBox& box) {
   auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));

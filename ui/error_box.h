@@ -8,6 +8,10 @@
 class QMessageBox;
 class QWidget;
 
+namespace ferrovane {
+class FileError;
+}
+
 namespace ferrovane::ui {
 
 // The application's title, which titles its error boxes.
@@ -21,6 +25,12 @@ inline constexpr const char* kApplicationTitle = "Ferrovane";
 void ShowErrorBox(QWidget* parent, const QString& message, const std::string& fileName = {});
 // The same for a message of the core's, in its 8-bit text.
 void ShowErrorBox(QWidget* parent, std::string_view message, const std::string& fileName = {});
+
+// What the error box says of a failure that belongs to a file, before its
+// full stop: the failure in the user's language, after its line where it has
+// one. In English it is the core's what(), but for a target that is the
+// source, which the window words as a request.
+QString FileErrorText(const FileError& error);
 
 // Names a message box's icon for assistive technology by what it means
 // ("Error", "Information"): Qt leaves the picture nameless.
