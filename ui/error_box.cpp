@@ -152,10 +152,6 @@ void NameIcon(QMessageBox& box) {
   }
 }
 
-void ShowErrorBox(QWidget* parent, std::string_view message, const std::string& fileName) {
-  ShowErrorBox(parent, ToQString(message), fileName);
-}
-
 void ShowErrorBox(QWidget* parent, const QString& message, const std::string& fileName) {
   QString text = WithFullStop(message);
   if (!fileName.empty()) text += QLatin1Char('\n') + FullName(fileName);
@@ -175,7 +171,7 @@ void RunCommand(QWidget* parent, const std::function<void()>& command) {
     // follows on a line of its own.
     ShowErrorBox(parent, FileErrorText(error), error.fileName());
   } catch (const std::exception& error) {
-    ShowErrorBox(parent, std::string_view(error.what()));
+    ShowErrorBox(parent, ToQString(error.what()));
   } catch (...) {
     ShowErrorBox(parent, Words::tr("Unexpected error"));
   }

@@ -3,7 +3,6 @@
 #include <QString>
 #include <functional>
 #include <string>
-#include <string_view>
 
 class QMessageBox;
 class QWidget;
@@ -23,8 +22,6 @@ inline constexpr const char* kApplicationTitle = "Ferrovane";
 // the file it concerns, when there is one, on a line of its own. The box is
 // never so narrow that its title is cut.
 void ShowErrorBox(QWidget* parent, const QString& message, const std::string& fileName = {});
-// The same for a message of the core's, in its 8-bit text.
-void ShowErrorBox(QWidget* parent, std::string_view message, const std::string& fileName = {});
 
 // What the error box says of a failure that belongs to a file, before its
 // full stop: the failure in the user's language, after its line where it has
