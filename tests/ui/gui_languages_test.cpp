@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTextEdit>
+#include <functional>
 
 #include "gui_fixture.h"
 #include "support/sample_footprints.h"
@@ -57,6 +58,17 @@ class GuiLanguages : public test::GuiTest {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
   }
 };
+
+// A message box, its text checked, then closed with Enter as its user
+// closes it.
+ModalScript::Step CloseBox(std::function<void(const QString& text)> check = nullptr) {
+  return [check](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr) << "no message box, but " << modal->objectName().toStdString();
+    if (check) check(box->text());
+    test::PressKey(modal, Qt::Key_Return);
+  };
+}
 
 // What a user reads or hears of the four windows, by where it stands.
 using Texts = QMap<QString, QString>;
@@ -193,17 +205,13 @@ TEST_F(GuiLanguages, TargetAndFootprintMapAreTheSameBytesInEveryLanguage) {
     ModalScript script;
     script.Then(ChooseFile(library));
     script.Run([] { ChooseFromMenu(Form1->File1, Form1->ReadLibrary1); });
-    const auto closeBox = [](QWidget* modal) {
-      ASSERT_NE(qobject_cast<QMessageBox*>(modal), nullptr);
-      test::PressKey(modal, Qt::Key_Return);
-    };
     script.Then(ChooseFile(source))
         .Then(ChooseFile(target))
         .Then(AnswerFootprint("DIP14", Answer::Ok))
         .Then(AnswerFootprint("SO-8", Answer::Enter))
         .Then(AnswerFootprint("AXIAL0.4", Answer::Ok))
         // The pin without a pad and the footprint in no library.
-        .Then(closeBox);
+        .Then(CloseBox());
     script.Run([] { ChooseFromMenu(Form1->File1, Form1->ProcessNetlist1); });
     script.Then(ChooseFile(map));
     script.Run([] { ChooseFromMenu(Form1->File1, Form1->SaveFootprintMap1); });
@@ -255,37 +263,26 @@ TEST_F(GuiLanguages, GermanRunReadsInGerman) {
         AnswerFootprint(QString(), Answer::Ok)(modal);
       })
       .Then(AnswerFootprint("AXIAL0.4", Answer::Ok))
-      .Then([](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->text(),
+      .Then(CloseBox([](const QString& text) {
+        EXPECT_EQ(text,
                   "Die Quellnetzliste ergab 2 Warnungen:\n\n"
                   "Zeile 5: \"R1 RES\" erhält den Footprint \"AXIAL0.4\", den keine "
                   "eingelesene Bibliothek enthält\n"
                   "Zeile 10: \"U2.14\" ist ein Pin von \"U2\", dessen Footprint \"SO-8\" kein "
                   "Pad \"14\" hat");
-        test::PressKey(modal, Qt::Key_Return);
-      });
+      }));
   script.Run([] { ChooseFromMenu(Form1->File1, Form1->ProcessNetlist1); });
   // A library that is not there.
-  script.Then([&](QWidget* modal) { ChooseFile(dir.File("FEHLT.LIB"))(modal); })
-      .Then([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        EXPECT_TRUE(box->text().startsWith("Datei nicht gefunden.\n")) << box->text().toStdString();
-        test::PressKey(modal, Qt::Key_Return);
-      });
+  script.Then(ChooseFile(dir.File("FEHLT.LIB"))).Then(CloseBox([](const QString& text) {
+    EXPECT_TRUE(text.startsWith("Datei nicht gefunden.\n")) << text.toStdString();
+  }));
   script.Run([] { ChooseFromMenu(Form1->File1, Form1->ReadLibrary1); });
   // A map line without its footprint: a fault of the file's, worded too.
   const std::string map = dir.File("falsch.map");
   test::WriteBytes(map, "# Zuordnung\nU1\n");
-  script.Then(ChooseFile(map)).Then([&](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->text().startsWith("Zeile 2: \"U1\" hat keinen Footprint.\n"))
-        << box->text().toStdString();
-    test::PressKey(modal, Qt::Key_Return);
-  });
+  script.Then(ChooseFile(map)).Then(CloseBox([](const QString& text) {
+    EXPECT_TRUE(text.startsWith("Zeile 2: \"U1\" hat keinen Footprint.\n")) << text.toStdString();
+  }));
   script.Run([] { ChooseFromMenu(Form1->File1, Form1->ReadFootprintMap1); });
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(script.unexpected(), 0);
