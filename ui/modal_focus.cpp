@@ -5,6 +5,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#include <QtWidgets/private/qapplication_p.h>
+#endif
 
 namespace ferrovane::ui {
 
@@ -25,6 +29,17 @@ bool IsStray(const QWidget* popup, const QWidget* modal) {
   }
   if (!owner || !owner->isVisible()) return true;
   return modal && owner != modal && !modal->isAncestorOf(owner);
+}
+
+// Qt 6.5 made QApplication::setActiveWindow deprecated, for activateWindow(),
+// which asks the window system and so tells Qt nothing here; the setting
+// itself went on as QApplicationPrivate's.
+void SetActiveWindow(QWidget* window) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  QApplicationPrivate::setActiveWindow(window);
+#else
+  QApplication::setActiveWindow(window);
+#endif
 }
 
 class ModalFocus final : public QObject {
@@ -69,8 +84,7 @@ class ModalFocus final : public QObject {
     modal->activateWindow();
     // The window system may hold the modal window focused already, and then
     // tells nothing new: Qt's own idea of the active window is set as well.
-    if (QGuiApplication::focusWindow() == modal->windowHandle())
-      QApplication::setActiveWindow(modal);
+    if (QGuiApplication::focusWindow() == modal->windowHandle()) SetActiveWindow(modal);
   }
 };
 
