@@ -668,7 +668,15 @@ TEST_F(GuiCommands, FullPathOfAFileInTheShownFolderOpensForAnyUser) {
     if (!::getpwnam("nobody")) GTEST_SKIP() << "there is no user nobody to run the test as";
     if (std::system("command -v runuser >/dev/null 2>&1") != 0)
       GTEST_SKIP() << "runuser, to run the test as another user, is missing";
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    // A copy of this program, where nobody may run it: the build folder may
+    // lie where only root may go (under /root, say).
+    test::TempDir runnable;
+    namespace fs = std::filesystem;
+    fs::permissions(runnable.path(), fs::perms::owner_all | fs::perms::group_read |
+                                         fs::perms::group_exec | fs::perms::others_read |
+                                         fs::perms::others_exec);
+    const std::string self = runnable.File("gui_tests");
+    fs::copy_file(fs::read_symlink("/proc/self/exe"), self);
     const std::string command =
         "cd / && runuser -u nobody -- env FERROVANE_TEST_AS_USER=1 QT_QPA_PLATFORM=offscreen " +
         test::Quote(self) + " --gtest_filter=" +
