@@ -14,6 +14,7 @@
 #include "ui/accessible_interfaces.h"
 #include "ui/dialog_keys.h"
 #include "ui/footprint_view.h"
+#include "ui/part_telling.h"
 #include "ui/pin_summary.h"
 #include "ui/prompt_text.h"
 #include "ui/text_codec.h"
@@ -138,7 +139,7 @@ TForm2::TForm2(QWidget* parent)
                                 "later part of the part type"))),
       PaintBox1(new ferrovane::ui::FootprintView(this)),
       fitSettles_(new QTimer(this)),
-      fitNotice_(new ferrovane::ui::SpokenNotice(ComboBox1)),
+      partTelling_(ComboBox1),
       enterRepeats_(new ferrovane::ui::EnterRepeats(this)),
       footprintList_(ComboBox1) {
   setObjectName(QStringLiteral("Form2"));
@@ -178,7 +179,6 @@ TForm2::TForm2(QWidget* parent)
   fitSettles_->setSingleShot(true);
   fitSettles_->setInterval(500);
   connect(fitSettles_, &QTimer::timeout, this, &TForm2::SayFit);
-  fitNotice_->setObjectName(QStringLiteral("FitNotice"));
   connect(CheckBox1, &QCheckBox::toggled, this, &TForm2::FilterList);
   connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm2::ShowFootprint);
   connect(ComboBox1, &QComboBox::highlighted, this, [this](int row) {
@@ -283,20 +283,10 @@ void TForm2::ShowFootprint() {
 void TForm2::SayFit() {
   if (fit_ == toldFit_) return;
   toldFit_ = fit_;
-  if (!fit_.isEmpty()) fitNotice_->Say(fit_);
+  if (!fit_.isEmpty()) partTelling_.Say(fit_);
 }
 
-void TForm2::TellPart() {
-  QStringList lines;
-  for (const QString& line : {Label2->text(), fit_})
-    if (!line.isEmpty()) lines << line;
-  const QString description = lines.join(QLatin1Char('\n'));
-  // Setting it tells assistive technology it changed, so only a change is
-  // set.
-  if (ComboBox1->accessibleDescription() == description) return;
-  ComboBox1->setAccessibleDescription(description);
-  ComboBox1->lineEdit()->setAccessibleDescription(description);
-}
+void TForm2::TellPart() { partTelling_.Tell(Label2->text(), fit_); }
 
 void TForm2::FilterList() {
   if (!CheckBox1->isChecked() || !pins_) {
@@ -368,7 +358,7 @@ void TForm2::showEvent(QShowEvent* event) {
   highlighted_ = -1;
   CheckBox2->setChecked(false);
   ShowFootprint();
-  // The fit is told with the question, as the combo box's description.
+  // The fit is told with the question, where the question is read.
   toldFit_ = fit_;
   fitSettles_->stop();
   FollowText();

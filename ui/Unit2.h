@@ -11,6 +11,7 @@
 #include "conversion/footprint_chooser.h"
 #include "ui/combo_box_footprint_list.h"
 #include "ui/dialog_keys.h"
+#include "ui/part_telling.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +21,6 @@ class QTimer;
 
 namespace ferrovane::ui {
 class FootprintView;
-class SpokenNotice;
 }  // namespace ferrovane::ui
 
 // The footprint selection dialog. It holds the footprint list (the items of
@@ -87,8 +87,8 @@ class TForm2 final : public QDialog, public ferrovane::FootprintChooser {
   // Draws the footprint the text names, or the one under the opened list's
   // highlight, and names the part's pins it has no pad for.
   void ShowFootprint();
-  // Tells assistive technology the part's lines as the combo box's
-  // description: its pins, then how the footprint fits them.
+  // Tells assistive technology the part's lines: its pins, then how the
+  // footprint fits them.
   void TellPart();
   // Says how the footprint fits once the text has settled, where that
   // changed since it was last told.
@@ -107,7 +107,7 @@ class TForm2 final : public QDialog, public ferrovane::FootprintChooser {
   QString fit_;
   QString toldFit_;
   QTimer* fitSettles_;
-  ferrovane::ui::SpokenNotice* fitNotice_;
+  ferrovane::ui::PartTelling partTelling_;
   // The row under the opened list's highlight; -1 while the list is closed.
   int highlighted_ = -1;
   // An Enter pressed in this showing, whose release answers where answers

@@ -9,7 +9,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QWidget>
-#include <QtGlobal>
 
 #include "ui/footprint_view.h"
 
@@ -18,11 +17,14 @@ namespace ferrovane::ui {
 namespace {
 
 // UI Automation tells a control's help text where AT-SPI tells its
-// description; for the widgets below they are the same words.
-QString DescriptionOrHelp(const QWidget* widget, QAccessible::Text text) {
-  if (text == QAccessible::Help && widget->whatsThis().isEmpty())
-    return widget->accessibleDescription();
-  return QString();
+// description: on Windows a widget without help of its own is helped by its
+// description. AT-SPI has help texts of its own (Qt 6.8's bridge tells
+// them), which Orca speaks beside the description.
+QString HelpOf(const QWidget* widget) {
+#ifdef Q_OS_WIN
+  if (widget->whatsThis().isEmpty()) return widget->accessibleDescription();
+#endif
+  return widget->whatsThis();
 }
 
 // An editable combo box that answers a question: named by the question,
@@ -61,7 +63,7 @@ class QuestionComboBoxAccessible final : public QAccessibleWidget {
       case QAccessible::Accelerator:
         return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
       case QAccessible::Help:
-        return DescriptionOrHelp(comboBox(), text);
+        return HelpOf(comboBox());
       default:
         return QAccessibleWidget::text(text);
     }
@@ -105,7 +107,7 @@ class FootprintViewAccessible final : public QAccessibleWidget {
       : QAccessibleWidget(view, QAccessible::Graphic) {}
 
   QString text(QAccessible::Text text) const override {
-    if (text == QAccessible::Help) return DescriptionOrHelp(widget(), text);
+    if (text == QAccessible::Help) return HelpOf(widget());
     return QAccessibleWidget::text(text);
   }
 };
@@ -160,18 +162,11 @@ void InstallAccessibleInterfaces() {
 
 SpokenNotice::SpokenNotice(QWidget* owner) : QObject(owner) {}
 
-QWidget* SpokenNotice::owner() const { return static_cast<QWidget*>(parent()); }
-
 void SpokenNotice::Say(const QString& text) {
   text_ = text;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  QAccessibleAnnouncementEvent announcement(owner(), text);
-  QAccessible::updateAccessibility(&announcement);
-#else
   // Qt's AT-SPI bridge tells a shown object as its "showing" state set.
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
-#endif
 }
 
 }  // namespace ferrovane::ui

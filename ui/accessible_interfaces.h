@@ -21,10 +21,9 @@ void InstallAccessibleInterfaces();
 void NameByQuestion(QComboBox* comboBox);
 
 // Tells assistive technology a change it would not hear otherwise, in words,
-// without moving the focus: a screen reader speaks a notification as it
-// shows (Orca 43 speaks no change of the description of a combo box, and
-// only of the object with the focus), and Qt 6.8 and later make an
-// announcement of it, made on behalf of `owner`, to which it belongs.
+// without moving the focus: a notification, which a screen reader speaks as
+// it shows (Orca 43 speaks no change of the description of a combo box, and
+// only of the object with the focus). It belongs to `owner`.
 class SpokenNotice final : public QObject {
   Q_OBJECT
 
@@ -33,7 +32,6 @@ class SpokenNotice final : public QObject {
 
   void Say(const QString& text);
   const QString& text() const { return text_; }
-  QWidget* owner() const;
 
  private:
   QString text_;

@@ -10,12 +10,13 @@ namespace ferrovane::test {
 
 namespace {
 
-// Events sent while a recorder lives: the object told about, the type, and
-// the object's name then.
+// Events sent while a recorder lives: the object told about, the type, the
+// object's name then, and what an announcement says.
 struct Kept {
   QPointer<const QObject> object;
   QAccessible::Event type;
   QString name;
+  QString said;
 };
 std::vector<Kept> kept;
 
@@ -43,8 +44,13 @@ AccessibleEvents::~AccessibleEvents() {
 
 void AccessibleEvents::Keep(QAccessibleEvent* event) {
   QAccessibleInterface* told = event->accessibleInterface();
+  QString said;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  if (event->type() == QAccessible::Announcement)
+    said = static_cast<const QAccessibleAnnouncementEvent*>(event)->message();
+#endif
   kept.push_back(
-      {event->object(), event->type(), told ? told->text(QAccessible::Name) : QString()});
+      {event->object(), event->type(), told ? told->text(QAccessible::Name) : QString(), said});
 }
 
 bool AccessibleEvents::Sent(const QObject* object, QAccessible::Event type) const {
@@ -59,6 +65,15 @@ QStringList AccessibleEvents::NamesSent(const QObject* object, QAccessible::Even
     if (event.object == object && event.type == type) names << event.name;
   return names;
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+QStringList AccessibleEvents::Announced(const QObject* object) const {
+  QStringList said;
+  for (const Kept& event : kept)
+    if (event.object == object && event.type == QAccessible::Announcement) said << event.said;
+  return said;
+}
+#endif
 
 void AccessibleEvents::Clear() { kept.clear(); }
 

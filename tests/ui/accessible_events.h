@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QPointer>
 #include <QStringList>
+#include <QtGlobal>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,10 @@ class AccessibleEvents {
   bool Sent(const QObject* object, QAccessible::Event type) const;
   // The object's accessible names as each such event was sent, in order.
   QStringList NamesSent(const QObject* object, QAccessible::Event type) const;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // The words of each announcement made on behalf of the object, in order.
+  QStringList Announced(const QObject* object) const;
+#endif
   void Clear();
 
  private:

@@ -237,6 +237,21 @@ QAccessibleInterface* Told(QObject* object) {
 }
 
 // What a screen reader is told of the focused combo box and of the drawing.
+// The part's lines as a screen reader reads them when asked: the pins line,
+// then the fit. Up to Qt 6.7 both are the description; from 6.8, where a
+// description's change is spoken, the description is the pins line and the
+// help text the fit.
+QString PartLines(QAccessibleInterface* told) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QStringList lines;
+  for (const QString& line : {told->text(QAccessible::Description), told->text(QAccessible::Help)})
+    if (!line.isEmpty()) lines << line;
+  return lines.join(QLatin1Char('\n'));
+#else
+  return told->text(QAccessible::Description);
+#endif
+}
+
 struct Telling {
   QString question;
   QString part;
@@ -247,8 +262,8 @@ struct Telling {
 Telling Told() {
   QAccessibleInterface* comboBox = Told(Form2->ComboBox1);
   QAccessibleInterface* drawing = Told(Form2->PaintBox1);
-  return {comboBox->text(QAccessible::Name), comboBox->text(QAccessible::Description),
-          drawing->text(QAccessible::Name), drawing->text(QAccessible::Description)};
+  return {comboBox->text(QAccessible::Name), PartLines(comboBox), drawing->text(QAccessible::Name),
+          drawing->text(QAccessible::Description)};
 }
 
 void ExpectTold(const Telling& expected) {
@@ -259,12 +274,17 @@ void ExpectTold(const Telling& expected) {
   EXPECT_EQ(told.drawingWords, expected.drawingWords);
 }
 
-// The fit notice's words each time it was shown since the events were
-// cleared, once the typed text has settled and the notice had time to come.
+// The fit said since the events were cleared, once the typed text has
+// settled and it had time to come: each announcement made for the combo box
+// (Qt 6.8 and later), or the fit notice's words each time it was shown.
 QStringList FitToldAfterSettling(const test::AccessibleEvents& events) {
   QTest::qWait(800);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  return events.Announced(Form2->ComboBox1);
+#else
   QObject* notice = Form2->findChild<QObject*>(QStringLiteral("FitNotice"));
   return events.NamesSent(notice, QAccessible::ObjectShow);
+#endif
 }
 
 TEST_F(GuiFootprintDialog, TellsTheQuestionAndTheFootprintInWords) {
@@ -280,8 +300,7 @@ TEST_F(GuiFootprintDialog, TellsTheQuestionAndTheFootprintInWords) {
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->object(), Form2->ComboBox1->lineEdit());
     EXPECT_EQ(edit->text(QAccessible::Name), "Choose package for U1 74LS00");
-    EXPECT_EQ(edit->text(QAccessible::Description),
-              "U1 uses 2 pins: 7, 14\nDIP14 has a pad for every pin");
+    EXPECT_EQ(PartLines(edit), "U1 uses 2 pins: 7, 14\nDIP14 has a pad for every pin");
     EXPECT_EQ(Told(Form2->PaintBox1)->role(), QAccessible::Graphic);
     // The fit is told with the question, not said again over it.
     EXPECT_EQ(FitToldAfterSettling(events), QStringList());
@@ -311,15 +330,25 @@ TEST_F(GuiFootprintDialog, TellsTheQuestionAndTheFootprintInWords) {
                 "No pad for pins 9-16."});
     EXPECT_TRUE(events.Sent(Form2->PaintBox1, QAccessible::NameChanged));
     EXPECT_TRUE(events.Sent(Form2->PaintBox1, QAccessible::DescriptionChanged));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A description's change is spoken for the focus there: it stays as it
+    // was while a name is typed.
+    EXPECT_FALSE(events.Sent(Form2->ComboBox1, QAccessible::DescriptionChanged));
+    EXPECT_FALSE(events.Sent(Form2->ComboBox1->lineEdit(), QAccessible::DescriptionChanged));
+#else
     EXPECT_TRUE(events.Sent(Form2->ComboBox1, QAccessible::DescriptionChanged));
-    // Once the text settles the new fit is said, once, by a notification
-    // (a screen reader speaks no change of a combo box's description); the
-    // names on the way to it ("S", "SO", "SO-") are not.
+#endif
+    // Once the text settles the new fit is said, once; the names on the way
+    // to it ("S", "SO", "SO-") are not.
     EXPECT_EQ(FitToldAfterSettling(events), QStringList{"no pad for pins 9-16 in SO-8"});
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Said by a notification, which a screen reader speaks wherever the
+    // focus is.
     QAccessibleInterface* notice = Told(Form2->findChild<QObject*>(QStringLiteral("FitNotice")));
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->role(), QAccessible::Notification);
     EXPECT_EQ(notice->parent()->role(), QAccessible::Application);
+#endif
     events.Clear();
     Retype("dip16");
     EXPECT_EQ(FitToldAfterSettling(events), QStringList{"DIP16 has a pad for every pin"});
