@@ -211,7 +211,7 @@ void TForm2::ShowPart(const ferrovane::FootprintQuestion& question) {
     Label2->setText(ferrovane::ui::PinsLine(designator_, *pins_));
   } else {
     pins_.reset();
-    Label2->clear();
+    Label2->setText(QString());
   }
   Label2->adjustSize();
   //: %1 is the part type, as the netlist names it ("74LS161").
@@ -232,7 +232,9 @@ void TForm2::ShowPart(const ferrovane::FootprintQuestion& question) {
 void TForm2::ForgetPart() {
   pins_.reset();
   designator_.clear();
-  Label2->clear();
+  // Set, not cleared: QLabel::clear() tells assistive technology nothing,
+  // and a screen reader would go on reading the text it had.
+  Label2->setText(QString());
   CheckBox2->setChecked(false);
   CheckBox2->setText(tr("&Same for every part type"));
   CheckBox2->setEnabled(false);
@@ -249,7 +251,7 @@ void TForm2::ShowFootprint() {
   // The name as the converter writes it for this text.
   const QString name =
       ferrovane::ui::ToQString(ferrovane::FootprintName(ferrovane::ui::ToBytes(text)));
-  Label3->clear();
+  QString missingPads;
   fit_.clear();
   const ferrovane::FootprintEntry* entry =
       name.isEmpty() ? nullptr : footprintList_.EntryNamed(ferrovane::ui::ToBytes(name));
@@ -266,10 +268,11 @@ void TForm2::ShowFootprint() {
   } else {
     PaintBox1->ShowFootprint(entry->footprint);
     if (pins_) {
-      Label3->setText(ferrovane::ui::MissingPadsLine(*pins_, *entry->footprint));
-      fit_ = Label3->text().isEmpty() ? tr("%1 has a pad for every pin").arg(name) : Label3->text();
+      missingPads = ferrovane::ui::MissingPadsLine(*pins_, *entry->footprint);
+      fit_ = missingPads.isEmpty() ? tr("%1 has a pad for every pin").arg(name) : missingPads;
     }
   }
+  Label3->setText(missingPads);
   Label3->adjustSize();
   TellPart();
   // Told again only once the text settles, and only where it changed.

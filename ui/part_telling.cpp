@@ -12,13 +12,11 @@ namespace ferrovane::ui {
 
 namespace {
 
-// The combo box and its edit field, which has the focus on its behalf, tell
-// the same. Setting a description tells assistive technology it changed, so
-// only a change is set.
-void SetDescription(QComboBox* comboBox, const QString& description) {
-  if (comboBox->accessibleDescription() == description) return;
-  comboBox->setAccessibleDescription(description);
-  comboBox->lineEdit()->setAccessibleDescription(description);
+QString Lines(const QString& pins, const QString& fit) {
+  QStringList lines;
+  for (const QString& line : {pins, fit})
+    if (!line.isEmpty()) lines << line;
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -26,19 +24,20 @@ void SetDescription(QComboBox* comboBox, const QString& description) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
 // Qt 6.8's bridge sends a description's new text with its change, and Orca
-// 48 speaks a description change of the object with the focus: a fit in the
-// description would be spoken for every letter typed. So the description
-// holds the pins line alone, which changes only from one question to the
-// next, while the dialog is hidden. The fit is the help text, which the
-// bridge reads when asked and tells no change of, and which Orca speaks as
-// the edit field takes the focus, after the question, and in "where am I".
-// The settled fit is an announcement.
+// 48 speaks a description change of the object with the focus: lines in the
+// description would be spoken for every letter typed. And Orca 48 keeps a
+// description it has read for two seconds, so a question that follows an
+// answer at once would be told the part before. So the lines are the help
+// text, which the bridge reads when asked and tells no change of, and which
+// Orca speaks as the edit field takes the focus, after the question, and in
+// "where am I"; the description stays empty. The settled fit is an
+// announcement.
 PartTelling::PartTelling(QComboBox* comboBox) : comboBox_(comboBox) {}
 
 void PartTelling::Tell(const QString& pins, const QString& fit) {
-  SetDescription(comboBox_, pins);
-  comboBox_->setWhatsThis(fit);
-  comboBox_->lineEdit()->setWhatsThis(fit);
+  const QString lines = Lines(pins, fit);
+  comboBox_->setWhatsThis(lines);
+  comboBox_->lineEdit()->setWhatsThis(lines);
 }
 
 void PartTelling::Say(const QString& fit) {
@@ -58,10 +57,13 @@ PartTelling::PartTelling(QComboBox* comboBox)
 }
 
 void PartTelling::Tell(const QString& pins, const QString& fit) {
-  QStringList lines;
-  for (const QString& line : {pins, fit})
-    if (!line.isEmpty()) lines << line;
-  SetDescription(comboBox_, lines.join(QLatin1Char('\n')));
+  const QString description = Lines(pins, fit);
+  // Setting a description tells assistive technology it changed, so only a
+  // change is set. The edit field, which has the focus on the combo box's
+  // behalf, tells the same.
+  if (comboBox_->accessibleDescription() == description) return;
+  comboBox_->setAccessibleDescription(description);
+  comboBox_->lineEdit()->setAccessibleDescription(description);
 }
 
 void PartTelling::Say(const QString& fit) { notice_->Say(fit); }

@@ -238,15 +238,13 @@ QAccessibleInterface* Told(QObject* object) {
 
 // What a screen reader is told of the focused combo box and of the drawing.
 // The part's lines as a screen reader reads them when asked: the pins line,
-// then the fit. Up to Qt 6.7 both are the description; from 6.8, where a
-// description's change is spoken, the description is the pins line and the
-// help text the fit.
+// then the fit. Up to Qt 6.7 they are the description; from 6.8, where a
+// description's change is spoken, the help text, and the description is
+// empty.
 QString PartLines(QAccessibleInterface* told) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  QStringList lines;
-  for (const QString& line : {told->text(QAccessible::Description), told->text(QAccessible::Help)})
-    if (!line.isEmpty()) lines << line;
-  return lines.join(QLatin1Char('\n'));
+  EXPECT_EQ(told->text(QAccessible::Description), "");
+  return told->text(QAccessible::Help);
 #else
   return told->text(QAccessible::Description);
 #endif
@@ -352,6 +350,10 @@ TEST_F(GuiFootprintDialog, TellsTheQuestionAndTheFootprintInWords) {
     events.Clear();
     Retype("dip16");
     EXPECT_EQ(FitToldAfterSettling(events), QStringList{"DIP16 has a pad for every pin"});
+    // The red line of missing pads, emptied, is told so: a screen reader
+    // reading the dialog's labels would say the old one otherwise.
+    EXPECT_EQ(Form2->Label3->text(), "");
+    EXPECT_TRUE(events.Sent(Form2->Label3, QAccessible::NameChanged));
     Retype("so-8");
     events.Clear();
 
