@@ -5,6 +5,7 @@
 #include "conversion/pin_usage.h"
 #include "platform/file.h"
 #include "platform/file_system.h"
+#include "platform/replacing_file.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
 
@@ -84,14 +85,12 @@ PinUsage ReadPinsOf(const std::string& fileName) {
   return usage;
 }
 
-ConversionResult ConvertInPlace(const NetlistFileConversion& conversion, FootprintChooser& chooser,
-                                SourceDiagnostics& diagnostics) {
-  SourceFile source(conversion.source);
-  // If the target cannot be created, the source is released on the way out.
-  File file;
-  if (!conversion.target.stream) file = File::CreateForWriting(conversion.target.name);
-  ByteSink& bytes = conversion.target.stream ? *conversion.target.stream : file;
-  std::exception_ptr failure;
+// Converts into `bytes`, handing each answered block to them before the
+// next question; the first failure is kept in `failure`, and the source is
+// closed whatever happened.
+ConversionResult ConvertInto(const NetlistFileConversion& conversion, SourceFile& source,
+                             ByteSink& bytes, FootprintChooser& chooser,
+                             SourceDiagnostics& diagnostics, std::exception_ptr& failure) {
   ConversionResult result = ConversionResult::Stopped;
   {
     TextReader lines = source.Lines(conversion.source.name);
@@ -104,7 +103,26 @@ ConversionResult ConvertInPlace(const NetlistFileConversion& conversion, Footpri
     Attempt(failure, [&] { writer.Flush(); });
   }
   Attempt(failure, [&] { source.Close(); });
-  Attempt(failure, [&] { file.Close(); });
+  return result;
+}
+
+ConversionResult Convert(const NetlistFileConversion& conversion, FootprintChooser& chooser,
+                         SourceDiagnostics& diagnostics) {
+  SourceFile source(conversion.source);
+  std::exception_ptr failure;
+  ConversionResult result = ConversionResult::Stopped;
+  if (conversion.target.stream) {
+    result =
+        ConvertInto(conversion, source, *conversion.target.stream, chooser, diagnostics, failure);
+  } else {
+    // The target stays as it was while the user is asked: whatever ends the
+    // program meanwhile leaves it whole. It takes what was written once the
+    // conversion ends, however it ended. If it cannot be made, the source
+    // is released on the way out.
+    ReplacingFile target = ReplacingFile::ForTarget(conversion.target.name);
+    result = ConvertInto(conversion, source, target.bytes(), chooser, diagnostics, failure);
+    Attempt(failure, [&] { target.Commit(); });
+  }
   if (failure) std::rethrow_exception(failure);
   return result;
 }
@@ -121,10 +139,10 @@ ConversionResult ConvertNetlistFiles(const NetlistFileConversion& conversion,
                                      FootprintChooser& chooser, SourceDiagnostics& diagnostics) {
   RefuseSameFile(conversion.source, conversion.target, conversion.sameFileMessage);
   if (!conversion.readPinsFirst || conversion.source.stream)
-    return ConvertInPlace(conversion, chooser, diagnostics);
+    return Convert(conversion, chooser, diagnostics);
   const PinUsage usage = ReadPinsOf(conversion.source.name);
   TellingPins telling(usage, chooser);
-  return ConvertInPlace(conversion, telling, diagnostics);
+  return Convert(conversion, telling, diagnostics);
 }
 
 }  // namespace ferrovane

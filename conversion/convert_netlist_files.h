@@ -49,13 +49,14 @@ void RefuseSameFile(const NetlistSource& source, const NetlistTarget& target,
                     const std::string& message);
 
 // The desktop program's conversion (Process Netlist): opens the source,
-// creates or empties the target, converts, and closes both whatever
-// happened; the first failure is raised after both are closed. The target
-// keeps every line written, also when the conversion stops or fails, and
-// what was written reaches the file before each question, so a write failure
-// (a full disk) ends the conversion before the user answers again. A source
-// read first for its pins is opened, read whole and closed before the
-// target is created.
+// converts into a file that replaces the target (ReplacingFile), and closes
+// both whatever happened; the first failure is raised after both are
+// closed. The target stays as it was until the conversion ends; then it
+// keeps every line written, also when the conversion stopped or failed.
+// What was written reaches the file before each question, so a write
+// failure (a full disk) ends the conversion before the user answers again.
+// A source read first for its pins is opened, read whole and closed before
+// the target's file is made.
 ConversionResult ConvertNetlistFiles(const NetlistFileConversion& conversion,
                                      FootprintChooser& chooser, SourceDiagnostics& diagnostics);
 

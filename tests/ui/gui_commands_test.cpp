@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QWindow>
 #include <filesystem>
+#include <set>
 
 #include "gui_fixture.h"
 #include "support/autotrax_library.h"
@@ -399,20 +400,68 @@ TEST_F(GuiCommands, OkBeforeAnyLibraryReadTakesTheDesignedText) {
             ExpectedNetlist({SampleComponents("COMBOBOX1", "COMBOBOX1", "COMBOBOX1")}));
 }
 
+// The names in the test's folder, its hidden files among them.
+std::set<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(NameOf(entry.path().filename()));
+  return names;
+}
+
 TEST_F(GuiCommands, StopAndCloseBoxEndTheConversion) {
   for (const Answer how : {Answer::Stop, Answer::CloseBox, Answer::TabTabEnter}) {
-    std::filesystem::remove(target);
+    // The target held a line: it stays as it was while the dialog asks, and
+    // takes what was written once the conversion is stopped, with nothing
+    // left beside it.
+    test::WriteBytes(target, "old target\r\n");
+    const std::set<std::string> before = NamesIn(dir.path());
     ModalScript script;
     script.Then(ChooseFile(source))
         .Then(ChooseFile(target))
+        .Then(AnswerReplace(QMessageBox::Yes))
         .Then(AnswerFootprint("dip14 ", Answer::Ok))
-        .Then(AnswerFootprint("x", how));
+        .Then([this, how](QWidget* modal) {
+          EXPECT_EQ(test::ReadBytes(target), "old target\r\n")
+              << "the target changed while the dialog asked";
+          AnswerFootprint("x", how)(modal);
+        });
     script.Run(ProcessNetlistCommand);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(script.unexpected(), 0) << "no message after a stopped conversion";
     EXPECT_EQ(test::ReadBytes(target), ExpectedNetlist({Block("U1", "DIP14", "74LS00")}))
         << NameOf(how);
+    EXPECT_EQ(NamesIn(dir.path()), before) << NameOf(how);
   }
+}
+
+// A target with a second name is copied into place once the conversion
+// ends: both names keep the old bytes while the dialog asks, and both hold
+// the new ones after.
+TEST_F(GuiCommands, HardLinkedTargetChangesUnderBothNamesAtTheEnd) {
+#ifndef __linux__
+  GTEST_SKIP() << "hard links are made here with POSIX link()";
+#else
+  test::WriteBytes(target, "old target\r\n");
+  const std::string other = dir.File("other.net");
+  ASSERT_EQ(::link(target.c_str(), other.c_str()), 0);
+  const auto stillOld = [&](QWidget* modal) {
+    EXPECT_EQ(test::ReadBytes(target), "old target\r\n");
+    EXPECT_EQ(test::ReadBytes(other), "old target\r\n");
+    AnswerFootprint("dip14 ", Answer::Ok)(modal);
+  };
+  ModalScript script;
+  script.Then(ChooseFile(source))
+      .Then(ChooseFile(target))
+      .Then(AnswerReplace(QMessageBox::Yes))
+      .Then(stillOld)
+      .Then(stillOld)
+      .Then(stillOld);
+  script.Run(ProcessNetlistCommand);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(script.unexpected(), 0);
+  EXPECT_EQ(test::ReadBytes(target), SampleTarget("DIP14", "DIP14", "DIP14"));
+  EXPECT_EQ(test::ReadBytes(other), SampleTarget("DIP14", "DIP14", "DIP14"));
+#endif
 }
 
 TEST_F(GuiCommands, BothOptionsClearedWritesAnEmptyTarget) {
