@@ -4,6 +4,7 @@
 
 #include "ferrovane/version.h"
 #include "ui/Unit1.h"
+#include "ui/ended_from_outside.h"
 #include "ui/error_box.h"
 #include "ui/forms.h"
 #include "ui/program_icon.h"
@@ -18,6 +19,9 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // A target being replaced keeps its old bytes, and nothing is left beside
+  // it, however the program is ended.
+  ferrovane::ui::CleanUpWhenEndedFromOutside();
   QApplication::setApplicationName(QString::fromLatin1(ferrovane::ui::kApplicationTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(ferrovane::kVersion));
   QApplication::setWindowIcon(ferrovane::ui::ProgramIcon());

@@ -83,6 +83,16 @@ InterruptCleanup::~InterruptCleanup() {
 
 #endif
 
+void RemovePendingFile() {
+  if (!pending) return;
+#ifdef _WIN32
+  ::DeleteFileW(pendingPath);
+#else
+  ::unlink(pendingPath);
+#endif
+  pending = 0;
+}
+
 void RemoveOnInterrupt(const std::string& path) {
   pending = 0;
   if (path.empty()) return;

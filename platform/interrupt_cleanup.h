@@ -18,6 +18,11 @@ class InterruptCleanup {
   InterruptCleanup& operator=(const InterruptCleanup&) = delete;
 };
 
+// Removes the file that RemoveOnInterrupt names, if any, for a program
+// that ends by another road: an interrupt taken in its event loop
+// (InterruptPipe), a fatal error, a lost display, the end of the session.
+void RemovePendingFile();
+
 // Names the file an interrupt removes; empty for none. The file's owner names
 // it with interrupts held from the file's creation, so that no interrupt
 // comes between; a name too long for the handler's buffer is not kept.
