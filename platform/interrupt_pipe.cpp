@@ -48,7 +48,8 @@ InterruptPipe::InterruptPipe() {
 }
 
 InterruptPipe::~InterruptPipe() {
-  for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &previous[i], nullptr);
+  for (std::size_t i = 0; i < std::size(kSignals); ++i)
+    ::sigaction(kSignals[i], &previous[i], nullptr);
   ::close(readEnd_);
   ::close(writeEnd);
   writeEnd = -1;

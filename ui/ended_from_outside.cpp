@@ -28,8 +28,8 @@ void CleanUpWhenEndedFromOutside() {
     std::atexit(RemovePendingFile);
 #ifndef _WIN32
     static InterruptPipe interrupts;
-    auto* notifier =
-        new QSocketNotifier(interrupts.descriptor(), QSocketNotifier::Read, QCoreApplication::instance());
+    auto* notifier = new QSocketNotifier(interrupts.descriptor(), QSocketNotifier::Read,
+                                         QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [] { interrupts.EndAsInterrupted(); });
 #endif
     return true;
