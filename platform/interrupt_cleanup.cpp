@@ -43,7 +43,7 @@ BOOL WINAPI RemovePendingOnControl(DWORD event) {
       return FALSE;
   }
   WaitOutHeldInterrupts();
-  if (pending) ::DeleteFileW(pendingPath);
+  RemovePendingFile();
   return FALSE;
 }
 
@@ -55,14 +55,13 @@ InterruptCleanup::~InterruptCleanup() { ::SetConsoleCtrlHandler(RemovePendingOnC
 
 #else
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // What each signal did before, put back when the cleanup goes.
-void (*previous[std::size(kSignals)])(int);
+void (*previous[std::size(kInterruptSignals)])(int);
 
 // Runs on the program's own thread, the only one that takes these signals,
 // and never while it holds them.
 extern "C" void RemovePendingAndExit(int signal) {
-  if (pending) ::unlink(pendingPath);
+  RemovePendingFile();
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
@@ -70,15 +69,16 @@ extern "C" void RemovePendingAndExit(int signal) {
 }  // namespace
 
 InterruptCleanup::InterruptCleanup() {
-  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
-    previous[i] = std::signal(kSignals[i], RemovePendingAndExit);
+  for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
+    previous[i] = std::signal(kInterruptSignals[i], RemovePendingAndExit);
     // Ignored, it never ends the program, and nothing is left to remove.
-    if (previous[i] == SIG_IGN) std::signal(kSignals[i], SIG_IGN);
+    if (previous[i] == SIG_IGN) std::signal(kInterruptSignals[i], SIG_IGN);
   }
 }
 
 InterruptCleanup::~InterruptCleanup() {
-  for (std::size_t i = 0; i < std::size(kSignals); ++i) std::signal(kSignals[i], previous[i]);
+  for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i)
+    std::signal(kInterruptSignals[i], previous[i]);
 }
 
 #endif

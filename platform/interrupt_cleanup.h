@@ -18,9 +18,10 @@ class InterruptCleanup {
   InterruptCleanup& operator=(const InterruptCleanup&) = delete;
 };
 
-// Removes the file that RemoveOnInterrupt names, if any, for a program
-// that ends by another road: an interrupt taken in its event loop
-// (InterruptPipe), a fatal error, a lost display, the end of the session.
+// Removes the file that RemoveOnInterrupt names, if any: for the handlers
+// above, and for a program that ends by another road (an interrupt taken in
+// its event loop, a fatal error, a lost display, the end of the session).
+// Async-signal-safe.
 void RemovePendingFile();
 
 // Names the file an interrupt removes; empty for none. The file's owner names

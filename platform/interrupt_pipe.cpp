@@ -11,14 +11,14 @@
 
 #include "platform/interrupt_cleanup.h"
 #include "platform/io_error.h"
+#include "platform/signals.h"
 
 namespace ferrovane {
 
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // What each signal did before, put back when the pipe goes.
-struct sigaction previous[std::size(kSignals)];
+struct sigaction previous[std::size(kInterruptSignals)];
 int writeEnd = -1;
 
 // Async-signal-safe: one write, and errno as it was. A full pipe already
@@ -37,19 +37,19 @@ InterruptPipe::InterruptPipe() {
   if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) throw SystemIoError(errno, "interrupt pipe");
   readEnd_ = ends[0];
   writeEnd = ends[1];
-  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+  for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
     struct sigaction action {};
     action.sa_handler = WriteSignal;
     ::sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(kSignals[i], nullptr, &previous[i]);
-    if (previous[i].sa_handler != SIG_IGN) ::sigaction(kSignals[i], &action, nullptr);
+    ::sigaction(kInterruptSignals[i], nullptr, &previous[i]);
+    if (previous[i].sa_handler != SIG_IGN) ::sigaction(kInterruptSignals[i], &action, nullptr);
   }
 }
 
 InterruptPipe::~InterruptPipe() {
-  for (std::size_t i = 0; i < std::size(kSignals); ++i)
-    ::sigaction(kSignals[i], &previous[i], nullptr);
+  for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i)
+    ::sigaction(kInterruptSignals[i], &previous[i], nullptr);
   ::close(readEnd_);
   ::close(writeEnd);
   writeEnd = -1;

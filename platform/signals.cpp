@@ -62,9 +62,7 @@ namespace {
 sigset_t Interrupts() {
   sigset_t interrupts;
   ::sigemptyset(&interrupts);
-  ::sigaddset(&interrupts, SIGINT);
-  ::sigaddset(&interrupts, SIGTERM);
-  ::sigaddset(&interrupts, SIGHUP);
+  for (const int signal : kInterruptSignals) ::sigaddset(&interrupts, signal);
   return interrupts;
 }
 

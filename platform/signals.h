@@ -9,6 +9,11 @@
 
 namespace ferrovane {
 
+#ifndef _WIN32
+// The signals that ask the program to end: a Ctrl-C, a kill, a hang-up.
+inline constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
+#endif
+
 // A write into a pipe whose reader has gone, or past the user's limit on
 // file sizes, then fails with an error (EPIPE, EFBIG) that the program reports
 // and cleans up after, where the signal for it (SIGPIPE, SIGXFSZ) would end
