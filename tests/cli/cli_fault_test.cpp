@@ -33,13 +33,6 @@ using test::ManyPartsNetlist;
 using test::Quote;
 using test::RunCli;
 
-std::set<std::string> Names(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
-}
-
 // Starts the program with `arguments` and TMPDIR set to `temporary`; before
 // it starts, `ignored` is set to be ignored, as nohup does for SIGHUP.
 // `helpers` ("on" or "off") forces its read-ahead and write-behind threads
@@ -131,8 +124,8 @@ TEST_F(CliFault, FullDiskLeavesTheOldTargetWhole) {
     EXPECT_EQ(test::ReadBytes(onDisk), old) << linked;
     const std::set<std::string> expected =
         linked ? std::set<std::string>{"out.net", "twin.net"} : std::set<std::string>{"out.net"};
-    EXPECT_EQ(Names(dir.path() / "small"), expected) << linked;
-    EXPECT_TRUE(Names(temporary).empty()) << linked;
+    EXPECT_EQ(test::NamesIn(dir.path() / "small"), expected) << linked;
+    EXPECT_TRUE(test::NamesIn(temporary).empty()) << linked;
     for (const auto& name : expected) fs::remove(dir.path() / "small" / name);
   }
 }
@@ -156,7 +149,7 @@ TEST_F(CliFault, KillsLeaveAHardLinkedTargetOldOrNew) {
     const std::string now = test::ReadBytes(target);
     EXPECT_TRUE(now == old || now == result)
         << "round " << round << ": " << now.size() << " bytes, status " << status;
-    EXPECT_TRUE(Names(temporary).empty()) << "round " << round;
+    EXPECT_TRUE(test::NamesIn(temporary).empty()) << "round " << round;
   }
   EXPECT_GT(interrupted, 0) << "no run was interrupted";
   EXPECT_EQ(fs::hard_link_count(target), 2u);
@@ -195,7 +188,7 @@ TEST_F(CliFault, InterruptsInsideTheCopyWaitUntilTheTargetIsWhole) {
         const std::string bytes = test::ReadBytes(target);
         EXPECT_EQ(bytes.size(), result.size()) << run;
         EXPECT_TRUE(bytes == result) << run;
-        EXPECT_TRUE(Names(temporary).empty()) << run;
+        EXPECT_TRUE(test::NamesIn(temporary).empty()) << run;
         landed += WIFSIGNALED(status) && WTERMSIG(status) == interrupt;
       }
     }
@@ -277,7 +270,7 @@ TEST_F(CliFault, RenamedTargetKeepsAttributesAndAcl) {
   ::stat(target.c_str(), &after);
   EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
   EXPECT_NE(after.st_ino, before.st_ino) << "renamed";
-  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"in.net", "out.net", "tmp"}));
+  EXPECT_EQ(test::NamesIn(dir.path()), (std::set<std::string>{"in.net", "out.net", "tmp"}));
 }
 
 // An attribute the user can read but not set (security.*, for root only)
@@ -318,7 +311,8 @@ TEST_F(CliFault, BindMountedTargetIsWrittenInPlace) {
   ::umount(target.c_str());
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(test::ReadBytes(bound), Converted(ManyPartsNetlist(3)));
-  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"bound.net", "in.net", "out.net", "tmp"}));
+  EXPECT_EQ(test::NamesIn(dir.path()),
+            (std::set<std::string>{"bound.net", "in.net", "out.net", "tmp"}));
 }
 
 // A reader that goes (`| head -c 10`) and a file size limit (`ulimit -f`)
@@ -345,8 +339,8 @@ TEST_F(CliFault, FailedWritesLeaveNoTemporaryFile) {
     const int raw = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << c.command << ": " << raw;
     EXPECT_EQ(test::ReadBytes(dir.File("err")), c.err) << c.command;
-    EXPECT_TRUE(Names(temporary).empty()) << c.command;
-    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"err", "in.net", "out.net", "tmp"}))
+    EXPECT_TRUE(test::NamesIn(temporary).empty()) << c.command;
+    EXPECT_EQ(test::NamesIn(dir.path()), (std::set<std::string>{"err", "in.net", "out.net", "tmp"}))
         << c.command;
     EXPECT_EQ(test::ReadBytes(target), "old") << c.command;
   }
@@ -366,7 +360,7 @@ TEST_F(CliFault, SignalsIgnoredAtStartStayIgnored) {
     ASSERT_GE(writer, 0);
     ASSERT_EQ(::write(writer, "*PART*\r\n", 8), 8);
     // The file beside the target shows that the conversion runs.
-    for (int wait = 0; wait < 500 && Names(dir.path()).size() < 4; ++wait)
+    for (int wait = 0; wait < 500 && test::NamesIn(dir.path()).size() < 4; ++wait)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ::kill(child, ignored);
@@ -391,7 +385,7 @@ TEST_F(CliFault, SymbolicLinkLoopIsRefused) {
   EXPECT_EQ(run.err, "ferrovane-cli: " + dir.File("l1") + ": Invalid filename.\n");
   EXPECT_TRUE(fs::is_symlink(dir.File("l1")));
   EXPECT_TRUE(fs::is_symlink(dir.File("l2")));
-  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"in.net", "l1", "l2", "tmp"}));
+  EXPECT_EQ(test::NamesIn(dir.path()), (std::set<std::string>{"in.net", "l1", "l2", "tmp"}));
 }
 
 // /dev/zero as a library once grew to gigabytes and ended in bad_alloc.

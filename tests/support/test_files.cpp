@@ -20,6 +20,13 @@ TempDir::TempDir() {
   throw std::runtime_error("cannot make a temporary folder");
 }
 
+std::set<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(NameOf(entry.path().filename()));
+  return names;
+}
+
 std::string TempDir::File(std::string_view name) const { return NameOf(path_ / PathOf(name)); }
 
 TempDir::~TempDir() {

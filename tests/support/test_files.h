@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ class TempDir {
 // A UTF-8 name as the system's path, and back (the same bytes but on Windows).
 std::filesystem::path PathOf(std::string_view name);
 using ferrovane::NameOf;
+
+// The names in a folder, hidden ones among them.
+std::set<std::string> NamesIn(const std::filesystem::path& folder);
 
 void WriteBytes(const std::string& path, std::string_view bytes);
 std::string ReadBytes(const std::string& path);

@@ -400,21 +400,13 @@ TEST_F(GuiCommands, OkBeforeAnyLibraryReadTakesTheDesignedText) {
             ExpectedNetlist({SampleComponents("COMBOBOX1", "COMBOBOX1", "COMBOBOX1")}));
 }
 
-// The names in the test's folder, its hidden files among them.
-std::set<std::string> NamesIn(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.insert(NameOf(entry.path().filename()));
-  return names;
-}
-
 TEST_F(GuiCommands, StopAndCloseBoxEndTheConversion) {
   for (const Answer how : {Answer::Stop, Answer::CloseBox, Answer::TabTabEnter}) {
     // The target held a line: it stays as it was while the dialog asks, and
     // takes what was written once the conversion is stopped, with nothing
     // left beside it.
     test::WriteBytes(target, "old target\r\n");
-    const std::set<std::string> before = NamesIn(dir.path());
+    const std::set<std::string> before = test::NamesIn(dir.path());
     ModalScript script;
     script.Then(ChooseFile(source))
         .Then(ChooseFile(target))
@@ -430,7 +422,7 @@ TEST_F(GuiCommands, StopAndCloseBoxEndTheConversion) {
     EXPECT_EQ(script.unexpected(), 0) << "no message after a stopped conversion";
     EXPECT_EQ(test::ReadBytes(target), ExpectedNetlist({Block("U1", "DIP14", "74LS00")}))
         << NameOf(how);
-    EXPECT_EQ(NamesIn(dir.path()), before) << NameOf(how);
+    EXPECT_EQ(test::NamesIn(dir.path()), before) << NameOf(how);
   }
 }
 
